@@ -1,0 +1,22 @@
+# vp_add_test(<name> SOURCES <files...> LIBS <targets...> [QT])
+# One GoogleTest executable, registered with CTest test by test.
+# QT marks tests that need a (headless) display.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+function(vp_add_test name)
+  cmake_parse_arguments(T "QT" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VP_TEST_BIN_DIR})
+  target_compile_definitions(${name} PRIVATE
+    VP_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    VP_SHARED_DIR="${VP_SHARED_DIR}"
+    VP_BIN_DIR="${VP_BIN_DIR}"
+    VP_TEST_BIN_DIR="${VP_TEST_BIN_DIR}")
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
+    WORKING_DIRECTORY ${VP_TEST_BIN_DIR}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
