@@ -1,3 +1,5 @@
+# Build helpers shared by every folder.
+
 # vp_add_test(<name> SOURCES <files...> LIBS <targets...> [QT])
 # One GoogleTest executable, registered with CTest test by test.
 # QT marks tests that need a (headless) display.
@@ -19,4 +21,16 @@ function(vp_add_test name)
     DISCOVERY_TIMEOUT 120
     WORKING_DIRECTORY ${VP_TEST_BIN_DIR}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# Adds every direct subfolder that has a CMakeLists.txt, so that one folder can hold
+# several small libraries, each owned by its own CMakeLists.
+function(vp_add_subfolders)
+  file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
 endfunction()
