@@ -1,0 +1,480 @@
+#include "engine/board.h"
+
+#include <cstdlib>
+#include <cstring>
+
+const int Directions[8] = {+1, -1, +16, -16, +17, -17, +15, -15};
+const int KnightSteps[8] = {+14, -14, +18, -18, +31, -31, +33, -33};
+
+// (to, from, special, type, captured) of each colour's castling, queen side first.
+const TEngineMove CastlingMoves[2][2] = {
+    {{0x02, 0x04, 1, ptKing, 0}, {0x06, 0x04, 1, ptKing, 0}},
+    {{0x72, 0x74, 1, ptKing, 0}, {0x76, 0x74, 1, ptKing, 0}},
+};
+
+namespace {
+
+struct TAttackEntry {
+  uint8_t Mask;
+  int16_t Step;
+};
+// One entry per square difference -119..+119.
+TAttackEntry AttackTable[239];
+TAttackEntry& AttackEntry(int difference) { return AttackTable[difference + 119]; }
+
+const uint8_t BackRank[8] = {ptRook, ptKnight, ptBishop, ptQueen, ptKing, ptBishop, ptKnight, ptRook};
+
+TEngineState& S = EngineState;
+
+int RankOf(int square) { return square >> 4; }
+
+bool HoldsPiece(int square, int type, int colour) {
+  return OnBoard(square) && S.Board[square].Type == type && S.Board[square].Colour == colour;
+}
+
+bool IsEmpty(int square) { return S.Board[square].Type == ptNone; }
+
+// The last move made: the generation convention has Top on the slot being tried.
+const TEngineMove& LastMove() { return S.MoveStack[S.Top - 1 >= HistoryBottom ? S.Top - 1 : HistoryBottom]; }
+
+bool IsDoubleStep(const TEngineMove& move) {
+  return move.Type == ptPawn && std::abs(int(move.To) - int(move.From)) >= 32;
+}
+
+void AddWithType(int type) {
+  S.CurrentMove.Type = uint8_t(type);
+  AddMove();
+}
+
+void AddIfPseudoLegal(const TEngineMove& move) {
+  if (!IsPseudoLegal(move)) return;
+  S.CurrentMove = move;
+  AddMove();
+}
+
+void AddEnPassantFrom(int from, int to) {
+  if (!OnBoard(from)) return;
+  AddIfPseudoLegal(TEngineMove{uint8_t(to), uint8_t(from), 1, ptPawn, 0});
+}
+
+} // namespace
+
+void BuildAttackTable() {
+  std::memset(AttackTable, 0, sizeof(AttackTable));
+  for (int d = 7; d >= 0; --d) {
+    const int step = Directions[d];
+    const uint8_t mask = d < 4 ? (KindMask(ptRook) | KindMask(ptQueen)) : (KindMask(ptBishop) | KindMask(ptQueen));
+    for (int distance = 1; distance <= 7; ++distance) {
+      AttackEntry(distance * step).Mask = mask;
+      AttackEntry(distance * step).Step = int16_t(step);
+    }
+    AttackEntry(step).Mask |= KindMask(ptKing);
+  }
+  for (int k = 0; k < 8; ++k) {
+    AttackEntry(KnightSteps[k]).Mask = KindMask(ptKnight);
+    AttackEntry(KnightSteps[k]).Step = int16_t(KnightSteps[k]);
+  }
+}
+
+void ClearPieceLists() {
+  for (auto& square : S.Board) square.Slot = 16;
+  for (auto& list : S.PieceList)
+    for (auto& slot : list) slot.Type = ptNone;
+  for (int c = 0; c < 2; ++c) {
+    S.LastSlot[c] = -1;
+    S.LastOfficer[c] = -1;
+  }
+}
+
+void BuildPieceLists() {
+  ClearPieceLists();
+  // Squares in the order a1 h8 a2 h7 ... a8 h1, b1 g8 ... b8 g1, c1 f8 ..., d1 e8 ... d8 e1.
+  int order[64];
+  int n = 0;
+  for (int file = 0; file < 4; ++file)
+    for (int rank = 0; rank < 8; ++rank) {
+      const int square = rank * 16 + file;
+      order[n++] = square;
+      order[n++] = 0x77 - square;
+    }
+  for (int type = ptKing; type <= ptPawn; ++type) {
+    if (type == ptPawn)
+      for (int c = 0; c < 2; ++c) S.LastOfficer[c] = S.LastSlot[c];
+    for (int square : order) {
+      TSquareRecord& record = S.Board[square];
+      if (record.Type != type) continue;
+      const int colour = record.Colour;
+      if (S.LastSlot[colour] >= 15) continue; // refused before, by BoardFitsEngine
+      const int slot = ++S.LastSlot[colour];
+      S.PieceList[colour][slot] = TPieceSlot{uint8_t(square), uint8_t(type)};
+      record.Slot = uint8_t(slot);
+    }
+  }
+}
+
+bool BoardFitsEngine(const TBoard& board) {
+  int count[2] = {0, 0};
+  for (const auto& file : board.Cells)
+    for (const auto& cell : file) {
+      if (cell.Piece == ptNone) continue;
+      if (cell.Piece > ptPawn || cell.Colour > Black) return false;
+      if (++count[cell.Colour] > 16) return false;
+    }
+  return true;
+}
+
+bool SetupEngineBoard(const TBoard* board) {
+  if (board && !BoardFitsEngine(*board)) return false;
+  std::memset(S.Board, 0, sizeof(S.Board));
+  for (int file = 1; file <= 8; ++file)
+    for (int rank = 1; rank <= 8; ++rank) {
+      TSquareRecord& record = S.Board[(rank - 1) * 16 + file - 1];
+      if (board) {
+        const TBoardCell& cell = board->At(file, rank);
+        record.Type = cell.Piece;
+        record.Colour = cell.Piece == ptNone ? White : cell.Colour;
+      } else if (rank == 1 || rank == 8) {
+        record.Type = BackRank[file - 1];
+        record.Colour = rank == 1 ? White : Black;
+      } else if (rank == 2 || rank == 7) {
+        record.Type = ptPawn;
+        record.Colour = rank == 2 ? White : Black;
+      }
+    }
+  BuildPieceLists();
+  return true;
+}
+
+void EngineBoardToBoard(TBoard& board) {
+  for (int file = 1; file <= 8; ++file)
+    for (int rank = 1; rank <= 8; ++rank) {
+      const TSquareRecord& record = S.Board[(rank - 1) * 16 + file - 1];
+      TBoardCell& cell = board.At(file, rank);
+      cell.Piece = record.Type;
+      cell.Colour = record.Colour;
+      cell.Highlight = hlNone;
+    }
+}
+
+void PutPiece(int type, int colour, int square) {
+  TSquareRecord& record = S.Board[square];
+  record.Type = uint8_t(type);
+  record.Colour = uint8_t(colour);
+  if (record.Slot < 16) S.PieceList[colour][record.Slot] = TPieceSlot{uint8_t(square), uint8_t(type)};
+}
+
+void RemovePiece(int square) {
+  TSquareRecord& record = S.Board[square];
+  record.Type = ptNone;
+  if (record.Slot < 16) S.PieceList[record.Colour][record.Slot].Type = ptNone;
+}
+
+void MovePiece(int a, int b) {
+  const TSquareRecord t = S.Board[a];
+  S.Board[a] = S.Board[b];
+  S.Board[b] = t;
+  const TSquareRecord& moved = S.Board[a];
+  if (moved.Slot < 16) S.PieceList[moved.Colour][moved.Slot].Square = uint8_t(a);
+}
+
+void ChangePieceType(int type, int square) {
+  TSquareRecord& record = S.Board[square];
+  record.Type = uint8_t(type);
+  if (record.Slot >= 16) return;
+  S.PieceList[record.Colour][record.Slot].Type = uint8_t(type);
+  if (record.Slot > S.LastOfficer[record.Colour]) S.LastOfficer[record.Colour] = int8_t(record.Slot);
+}
+
+void MakeUnmake(const TEngineMove& moveRef, bool takeBack) {
+  const TEngineMove move = moveRef;
+  if (!takeBack) {
+    if (move.Captured != ptNone) RemovePiece(move.To);
+    MovePiece(move.To, move.From);
+  } else {
+    MovePiece(move.From, move.To);
+    if (move.Captured != ptNone) PutPiece(move.Captured, S.Opponent, move.To);
+  }
+  if (move.Special == 0) return;
+  if (move.Type == ptKing) {
+    int rookTo = 0, rookFrom = 0;
+    CastlingRookSquares(move.To, rookTo, rookFrom);
+    if (!takeBack)
+      MovePiece(rookTo, rookFrom);
+    else
+      MovePiece(rookFrom, rookTo);
+  } else if (move.Type == ptPawn) {
+    const int victim = (move.From & 0xF0) | (move.To & 0x0F);
+    if (!takeBack)
+      RemovePiece(victim);
+    else
+      PutPiece(ptPawn, S.Opponent, victim);
+  } else {
+    if (!takeBack)
+      ChangePieceType(move.Type, move.To);
+    else
+      ChangePieceType(ptPawn, move.From);
+  }
+}
+
+bool PieceAttacks(int type, int colour, int from, int to) {
+  if (!OnBoard(from) || !OnBoard(to)) return false;
+  if (type == ptPawn) return std::abs(to - from - PawnStep(colour)) == 1;
+  const TAttackEntry& entry = AttackEntry(to - from);
+  if ((entry.Mask & KindMask(type)) == 0) return false;
+  if (type == ptKing || type == ptKnight) return true;
+  for (int square = from + entry.Step; square != to; square += entry.Step)
+    if (!IsEmpty(square)) return false;
+  return true;
+}
+
+bool PawnAttacks(int colour, int square) {
+  const int behind = square - PawnStep(colour);
+  return HoldsPiece(behind - 1, ptPawn, colour) || HoldsPiece(behind + 1, ptPawn, colour);
+}
+
+bool SquareAttacked(int colour, int square) {
+  if (PawnAttacks(colour, square)) return true;
+  for (int slot = S.LastOfficer[colour]; slot >= 0; --slot) {
+    const TPieceSlot& piece = S.PieceList[colour][slot];
+    if (piece.Type == ptNone || piece.Type == ptPawn) continue;
+    if (PieceAttacks(piece.Type, colour, piece.Square, square)) return true;
+  }
+  return false;
+}
+
+namespace {
+
+// The square holds its expected piece and no move since the start position went there.
+bool NeverMoved(int square, int type, int colour) {
+  if (!HoldsPiece(square, type, colour)) return false;
+  for (int k = S.Top - 1; k >= HistoryBottom && IsMove(S.MoveStack[k]); --k)
+    if (S.MoveStack[k].To == square) return false;
+  return true;
+}
+
+} // namespace
+
+uint8_t CastlingRights(int colour) {
+  const int home = colour == White ? 0x00 : 0x70;
+  if (!NeverMoved(home + 4, ptKing, colour)) return 0;
+  uint8_t rights = 0;
+  if ((S.StartCastling[colour] & csQueenSide) && NeverMoved(home + 0, ptRook, colour)) rights |= csQueenSide;
+  if ((S.StartCastling[colour] & csKingSide) && NeverMoved(home + 7, ptRook, colour)) rights |= csKingSide;
+  return rights;
+}
+
+bool IsReversible(const TEngineMove& move) {
+  return move.Type != ptNone && move.Type != ptPawn && move.Captured == ptNone && move.Special == 0;
+}
+
+int ReversibleCount() {
+  int count = 0;
+  for (int k = S.Top; k >= HistoryBottom && IsReversible(S.MoveStack[k]); --k) ++count;
+  return count;
+}
+
+uint8_t RepetitionCount(bool lastFourOnly) {
+  const TMoveStack& stack = S.MoveStack;
+  auto to = [&](int k) { return int(stack[k].To); };
+  auto from = [&](int k) { return int(stack[k].From); };
+
+  int t = S.Top + 1; // position t is the current one; position p comes before move p
+  int b = t;
+  while (b - 1 >= HistoryBottom && IsReversible(stack[b - 1]) && (!lastFourOnly || b > t - 4)) --b;
+  int count = 1;
+  int l = t - 4;
+  if (l < b) return 1;
+  int s = t;
+  for (;;) {
+    do {
+      --s;
+      const int f = to(s);
+      bool movedOn = false;
+      for (int k = s + 2; k < t; k += 2)
+        if (from(k) == f) {
+          movedOn = true;
+          break;
+        }
+      if (movedOn) continue;
+      // Trace the piece back to where it stood when the candidate position occurred.
+      int k = s;
+      int g = from(s);
+      do {
+        if (k - 2 < b) return uint8_t(count);
+        k -= 2;
+        if (to(k) == g) g = from(k);
+      } while (!(g == f && k <= l + 1));
+      if (k < l) {
+        l = k;
+        if ((t - l) % 2 != 0) {
+          if (l == b) return uint8_t(count);
+          --l;
+        }
+        s = t;
+      }
+    } while (s > l);
+    ++count;
+    if (l - 2 < b) return uint8_t(count);
+    t = l;
+    l -= 2;
+    s = t;
+  }
+}
+
+bool NoMoveMadeYet() { return S.PlyCount == 0 && S.Top <= 0; }
+
+bool IsPseudoLegal(const TEngineMove& move) {
+  const int to = move.To;
+  const int from = move.From;
+  if (!OnBoard(to) || !OnBoard(from)) return false;
+  if (move.Special != 0 && move.Type == ptKing) {
+    const uint8_t needed = to > from ? csKingSide : csQueenSide;
+    if ((CastlingRights(S.Side) & needed) == 0) return false;
+    const int crossed = (to + from) / 2;
+    if (!IsEmpty(to) || !IsEmpty(crossed)) return false;
+    if (needed == csQueenSide && !IsEmpty(to - 1)) return false;
+    return !SquareAttacked(S.Opponent, from) && !SquareAttacked(S.Opponent, to) &&
+           !SquareAttacked(S.Opponent, crossed);
+  }
+  if (move.Special != 0 && move.Type == ptPawn) {
+    if (!HoldsPiece(from, ptPawn, S.Side)) return false;
+    if (NoMoveMadeYet()) {
+      // The start position's en-passant square comes from outside: accept it only
+      // when it is empty and the pawn to be taken is really there.
+      const int victim = (from & 0xF0) | (to & 0x0F);
+      return to == S.StartEnPassant && IsEmpty(to) && HoldsPiece(victim, ptPawn, S.Opponent);
+    }
+    const TEngineMove& last = LastMove();
+    return IsDoubleStep(last) && to == (int(last.To) + int(last.From)) / 2;
+  }
+  const bool promotion = move.Special != 0;
+  const int pieceType = promotion ? ptPawn : move.Type;
+  if (!HoldsPiece(from, pieceType, S.Side)) return false;
+  const TSquareRecord& target = S.Board[to];
+  if (target.Type != move.Captured) return false;
+  if (move.Captured != ptNone && target.Colour != S.Opponent) return false;
+  if (pieceType == ptPawn) {
+    if (std::abs(to - from) < 32) return true;
+    return IsEmpty((to + from) / 2);
+  }
+  return PieceAttacks(pieceType, S.Side, from, to);
+}
+
+void AddMove() {
+  if (S.MoveCount >= MoveListSize) return; // the list is full: further moves are dropped
+  S.MoveList[++S.MoveCount] = S.CurrentMove;
+}
+
+void AddPromotions() {
+  S.CurrentMove.Special = 1;
+  for (int type : {ptQueen, ptRook, ptBishop, ptKnight}) AddWithType(type);
+  S.CurrentMove.Special = 0;
+}
+
+void CapturesOn(int square) {
+  TEngineMove& m = S.CurrentMove;
+  m.To = uint8_t(square);
+  m.Special = 0;
+  m.Captured = S.Board[square].Type;
+  const int behind = square - PawnStep(S.Side);
+  const bool lastRank = RankOf(square) == 0 || RankOf(square) == 7;
+  for (int from : {behind - 1, behind + 1}) {
+    if (!HoldsPiece(from, ptPawn, S.Side)) continue;
+    m.From = uint8_t(from);
+    m.Type = ptPawn;
+    if (lastRank)
+      AddPromotions();
+    else
+      AddMove();
+  }
+  for (int slot = S.LastOfficer[S.Side]; slot >= 0; --slot) {
+    const TPieceSlot& piece = S.PieceList[S.Side][slot];
+    if (piece.Type == ptNone || piece.Type == ptPawn) continue;
+    if (!PieceAttacks(piece.Type, S.Side, piece.Square, square)) continue;
+    m.From = piece.Square;
+    AddWithType(piece.Type);
+  }
+}
+
+void PieceMoves(int square) {
+  TEngineMove& m = S.CurrentMove;
+  const int type = S.Board[square].Type;
+  m.From = uint8_t(square);
+  m.Special = 0;
+  m.Captured = 0;
+  m.Type = uint8_t(type);
+  auto addStep = [&](int to) {
+    if (!OnBoard(to) || !IsEmpty(to)) return false;
+    m.To = uint8_t(to);
+    AddMove();
+    return true;
+  };
+  switch (type) {
+  case ptKing:
+    for (int d = 7; d >= 0; --d) addStep(square + Directions[d]);
+    break;
+  case ptKnight:
+    for (int k = 7; k >= 0; --k) addStep(square + KnightSteps[k]);
+    break;
+  case ptQueen:
+  case ptRook:
+  case ptBishop: {
+    const int first = type == ptBishop ? 4 : 0;
+    const int last = type == ptRook ? 3 : 7;
+    for (int d = last; d >= first; --d)
+      for (int to = square + Directions[d]; addStep(to); to += Directions[d]) {
+      }
+    break;
+  }
+  case ptPawn: {
+    const int step = PawnStep(S.Side);
+    const int to = square + step;
+    if (!OnBoard(to) || !IsEmpty(to)) break;
+    m.To = uint8_t(to);
+    if (RankOf(to) == 0 || RankOf(to) == 7) {
+      AddPromotions();
+      break;
+    }
+    AddMove();
+    const int rank = RankOf(square);
+    if (rank <= 1 || rank >= 6) addStep(to + step);
+    break;
+  }
+  default:
+    break;
+  }
+}
+
+void GenerateMoves() {
+  S.MoveCount = 0;
+  S.MoveCursor = 0;
+  const int side = S.Side;
+  const int opponent = S.Opponent;
+  for (int slot = 1; slot <= S.LastSlot[opponent]; ++slot)
+    if (S.PieceList[opponent][slot].Type != ptNone) CapturesOn(S.PieceList[opponent][slot].Square);
+  AddIfPseudoLegal(CastlingMoves[side][1]);
+  AddIfPseudoLegal(CastlingMoves[side][0]);
+  for (int slot = S.LastSlot[side]; slot >= 0; --slot)
+    if (S.PieceList[side][slot].Type != ptNone) PieceMoves(S.PieceList[side][slot].Square);
+  if (NoMoveMadeYet()) {
+    if (OnBoard(S.StartEnPassant)) {
+      const int behind = S.StartEnPassant - 16 + 32 * side;
+      AddEnPassantFrom(behind - 1, S.StartEnPassant);
+      AddEnPassantFrom(behind + 1, S.StartEnPassant);
+    }
+  } else if (IsDoubleStep(LastMove())) {
+    const TEngineMove& last = LastMove();
+    const int to = (int(last.To) + int(last.From)) / 2;
+    AddEnPassantFrom(last.To - 1, to);
+    AddEnPassantFrom(last.To + 1, to);
+  }
+}
+
+void NextMove() {
+  if (S.MoveCursor >= S.MoveCount) {
+    S.CurrentMove = NoMove;
+    return;
+  }
+  ++S.MoveCursor;
+  S.CurrentMove = S.MoveList[S.MoveCursor];
+}

@@ -1,0 +1,65 @@
+// The engine's board: 0x88 squares, piece lists, attack tests, making and taking
+// back a move, castling rights, repetition and the pseudo-legal move generator.
+// Everything works on the working copy `EngineState`.
+//
+// Stack convention: routines that look at the last move made are called with Top
+// already advanced to the slot of the move being generated or tried (the last move
+// made is MoveStack[Top - 1]); ReversibleCount and RepetitionCount are called with
+// Top on the last move made.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/engine_records.h"
+#include "engine/engine_state.h"
+
+// Kind masks, one bit per piece type.
+constexpr uint8_t KindMask(int type) { return uint8_t(1u << (type - 1)); }
+
+extern const int Directions[8];  // +1 -1 +16 -16 +17 -17 +15 -15
+extern const int KnightSteps[8]; // +14 -14 +18 -18 +31 -31 +33 -33
+inline int PawnStep(int colour) { return colour == White ? 16 : -16; }
+// [colour][0 queen side, 1 king side]
+extern const TEngineMove CastlingMoves[2][2];
+
+void BuildAttackTable();
+
+void ClearPieceLists();
+void BuildPieceLists();
+// True when the board can be set up: every cell holds a type 0..6 and colour 0..1,
+// and no colour has more than 16 pieces.
+bool BoardFitsEngine(const TBoard& board);
+// Sets up the board (nullptr: the standard start). A board that does not fit the
+// engine is refused (false) and nothing changes.
+bool SetupEngineBoard(const TBoard* board);
+void EngineBoardToBoard(TBoard& board);
+
+void PutPiece(int type, int colour, int square);
+void RemovePiece(int square);
+void MovePiece(int a, int b);
+void ChangePieceType(int type, int square);
+void MakeUnmake(const TEngineMove& move, bool takeBack);
+
+bool PieceAttacks(int type, int colour, int from, int to);
+bool PawnAttacks(int colour, int square);
+bool SquareAttacked(int colour, int square);
+
+uint8_t CastlingRights(int colour);
+bool IsReversible(const TEngineMove& move);
+int ReversibleCount();
+uint8_t RepetitionCount(bool lastFourOnly);
+
+// True while no move has been made since the start position (the slot being
+// tried is at most 0 and no game move was made).
+bool NoMoveMadeYet();
+bool IsPseudoLegal(const TEngineMove& move);
+
+void GenerateMoves();
+void AddMove();
+void AddPromotions();
+void CapturesOn(int square);
+void PieceMoves(int square);
+void NextMove();
+
+inline int16_t Min(int16_t a, int16_t b) { return a < b ? a : b; }
+inline int16_t Max(int16_t a, int16_t b) { return a > b ? a : b; }

@@ -1,0 +1,105 @@
+#include "engine/move_stack.h"
+
+#include "engine/board.h"
+
+namespace {
+
+TEngineState& S = EngineState;
+
+void ExchangeSides() {
+  const uint8_t side = S.Side;
+  S.Side = S.Opponent;
+  S.Opponent = side;
+}
+
+} // namespace
+
+void MakeGameMove(const TEngineMove& move) {
+  ++S.Top;
+  ++S.PlyCount;
+  MakeUnmake(move, false);
+  ExchangeSides();
+  S.MoverColour = S.Side;
+}
+
+void UnmakeGameMove(const TEngineMove& move) {
+  ExchangeSides();
+  S.MoverColour = S.Side;
+  MakeUnmake(move, true);
+  --S.PlyCount;
+  --S.Top;
+}
+
+void ResetMoveStack() {
+  S.Top = -1;
+  S.MoveStack[-1] = NoMove;
+}
+
+void RebaseMoveStack() {
+  if (S.Top >= -1) return;
+  const int shift = -1 - S.Top;
+  for (int i = S.Top; i >= HistoryBottom; --i) S.MoveStack[i + shift] = S.MoveStack[i];
+  S.Top = -1;
+}
+
+void CommitMove() {
+  --S.Top;
+  for (int i = HistoryBottom; i <= S.Top; ++i) S.MoveStack[i] = S.MoveStack[i + 1];
+  S.MoveStack[HistoryBottom] = NoMove;
+}
+
+void ClearPrediction() {
+  S.PredictedLine[0] = NoMove;
+  S.ExpectedScore = 0;
+}
+
+void PlayMove(const TEngineMove& move) {
+  const TEngineMove copy = move;
+  MakeGameMove(copy);
+}
+
+void PlayUserMove() {
+  S.MoveStack[S.Top + 1] = S.FoundMove;
+  S.LastUserMove = S.FoundMove;
+  ClearPrediction();
+  PlayMove(S.MoveStack[S.Top + 1]);
+}
+
+bool LeavesKingInCheck(const TEngineMove& move) {
+  MakeUnmake(move, false);
+  const bool attacked = SquareAttacked(S.Opponent, S.PieceList[S.Side][0].Square);
+  MakeUnmake(move, true);
+  return attacked;
+}
+
+uint8_t FindMove(const TEngineMove& pattern) {
+  ++S.Top;
+  S.FoundMove = NoMove;
+  GenerateMoves();
+  for (NextMove(); IsMove(S.CurrentMove); NextMove()) {
+    const TEngineMove& m = S.CurrentMove;
+    if (pattern.Type != 0 && pattern.Type != m.Type) continue;
+    if (OnBoard(pattern.To) && pattern.To != m.To) continue;
+    if (OnBoard(pattern.From) && pattern.From != m.From) continue;
+    // A promotion carries its new piece, so "pawn move" means a non-promoting one.
+    const bool matchIsPawn = m.Type == ptPawn;
+    const bool foundIsPawn = S.FoundMove.Type == ptPawn;
+    if (!IsMove(S.FoundMove) || (matchIsPawn && !foundIsPawn)) {
+      S.FoundMove = m;
+    } else if (foundIsPawn && !matchIsPawn) {
+      continue;
+    } else {
+      --S.Top;
+      return fmAmbiguous;
+    }
+  }
+  --S.Top;
+  if (!IsMove(S.FoundMove)) return fmNoSuchMove;
+  return LeavesKingInCheck(S.FoundMove) ? fmLeavesKingInCheck : fmFound;
+}
+
+void CommitGameMove(const TEngineMove& move) {
+  S.MoveStack[S.Top + 1] = move;
+  PlayMove(S.MoveStack[S.Top + 1]);
+  CommitMove();
+}
