@@ -1,0 +1,31 @@
+// Perft with full make and take-back, no bulk counting, no hashing.
+#include <benchmark/benchmark.h>
+
+#include "tests/engine/support/perft.h"
+#include "tests/engine/support/position_setup.h"
+
+namespace {
+
+void RunPerft(benchmark::State& state, const char* fen, int depth) {
+  uint64_t nodes = 0;
+  for (auto _ : state) {
+    SetupFromFen(fen);
+    nodes = Perft(depth);
+    benchmark::DoNotOptimize(nodes);
+  }
+  state.counters["nodes"] = double(nodes);
+  state.counters["nodes_per_second"] =
+      benchmark::Counter(double(nodes), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_PerftStart5(benchmark::State& state) {
+  RunPerft(state, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 5);
+}
+void BM_PerftKiwipete4(benchmark::State& state) {
+  RunPerft(state, "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -", 4);
+}
+
+} // namespace
+
+BENCHMARK(BM_PerftStart5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PerftKiwipete4)->Unit(benchmark::kMillisecond);
