@@ -1,0 +1,87 @@
+#include "settings/strings/token_functions.h"
+
+#include "platform/path_text.h"
+#include "settings/strings/text_functions.h"
+
+namespace settings {
+
+std::string SplitFirst(std::string& s, char ch) {
+    s = TrimLeft(s);
+    std::size_t p = s.find(ch);
+    if (p == std::string::npos) {
+        std::string token = std::move(s);
+        s.clear();
+        return token;
+    }
+    std::string token = s.substr(0, p);
+    s = TrimLeft(std::string_view(s).substr(p + 1));
+    return token;
+}
+
+std::string SplitLast(std::string& s, char ch) {
+    s = TrimBoth(s);
+    std::size_t p = s.rfind(ch);
+    if (p == std::string::npos) return {};
+    std::string token = TrimLeft(std::string_view(s).substr(p + 1));
+    s = TrimRight(std::string_view(s).substr(0, p));
+    return token;
+}
+
+std::string NextWord(std::string& s) { return SplitFirst(s, ' '); }
+
+std::string NextEPDOperation(std::string& s) { return SplitFirst(s, ';'); }
+
+std::string NextPGNToken(std::string& s) {
+    std::string token = NextWord(s);
+    std::size_t p = token.find('.');
+    if (p == std::string::npos) return token;
+    while (p + 1 < token.size() && token[p + 1] == '.') ++p;
+    s = token.substr(p + 1) + " " + s;
+    token.resize(p + 1);
+    return token;
+}
+
+std::string NextNumber(std::string& s) {
+    if (s.empty()) return {};
+    std::size_t i = 1;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+    std::string token = s.substr(0, i);
+    s = TrimLeft(std::string_view(s).substr(i));
+    return token;
+}
+
+bool IsTagLine(std::string_view line, std::string_view tag) {
+    if (line.empty() || line.front() != '[' || line.back() != ']') return false;
+    std::string rest(line.substr(1));
+    return platform::EqualsIgnoreCase(NextWord(rest), tag);
+}
+
+std::string QuotedText(std::string_view s) {
+    std::size_t open = s.find('"');
+    if (open == std::string_view::npos) return {};
+    std::size_t close = s.find('"', open + 1);
+    if (close == std::string_view::npos) return {};
+    return TrimBoth(s.substr(open + 1, close - open - 1));
+}
+
+int FindVariationEnd(std::string_view line, std::int16_t& depth) {
+    bool inComment = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (c == '{') {
+            inComment = true;
+        } else if (c == '}') {
+            inComment = false;
+        } else if (inComment) {
+            continue;
+        } else if (c == '(') {
+            ++depth;
+        } else if (c == ')') {
+            if (depth == 1) return static_cast<int>(i + 1);
+            --depth;
+        }
+    }
+    return 0;
+}
+
+}  // namespace settings

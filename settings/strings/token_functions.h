@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Token splitters and line scanners of the game: each splitter returns the token and
+// leaves the rest of the text in s.
+
+namespace settings {
+
+// The text before the first ch (untrimmed); s keeps the text after it, left-trimmed.
+// Without ch: the whole left-trimmed s, and s becomes empty.
+std::string SplitFirst(std::string& s, char ch);
+
+// The text after the last ch, left-trimmed; s keeps the text before it, right-trimmed.
+// Without ch: empty, and s is trimmed on both sides.
+std::string SplitLast(std::string& s, char ch);
+
+std::string NextWord(std::string& s);          // SplitFirst with a blank
+std::string NextEPDOperation(std::string& s);  // SplitFirst with ';'
+
+// The next word; a move number with its dots ("12." or "12...") is split off by itself
+// and the move written against it stays at the front of s.
+std::string NextPGNToken(std::string& s);
+
+// The first character of s and the digits that follow it ("$12"); s keeps the rest,
+// left-trimmed.
+std::string NextNumber(std::string& s);
+
+// Whether line is "[tag ...]" with tag as its first word (ignoring ASCII case).
+bool IsTagLine(std::string_view line, std::string_view tag);
+
+// The text between the first two '"' of s, trimmed; empty when s holds fewer than two.
+std::string QuotedText(std::string_view s);
+
+// Scans one line of a variation being skipped: the position of the ')' that closes it
+// (when depth is 1; depth stays 1), or 0 at the end of the line. '(' and ')' between '{'
+// and '}' on the same line are ignored. depth carries over from line to line.
+int FindVariationEnd(std::string_view line, std::int16_t& depth);
+
+}  // namespace settings
