@@ -1,0 +1,49 @@
+#include "launcher/launch_command.h"
+
+#include "platform/profile.h"
+
+namespace launcher {
+
+std::string BuildLaunchCommand(std::string_view association,
+                               const std::vector<std::string>& arguments) {
+    std::string command(association.substr(0, kMaxCommandLine));
+    if (auto blank = command.find(' '); blank != std::string::npos) command.resize(blank);
+    for (const auto& argument : arguments) {
+        std::string piece = " " + argument;
+        if (command.size() + piece.size() > kMaxCommandLine) {
+            command += piece.substr(0, kMaxCommandLine - command.size());
+            break;
+        }
+        command += piece;
+    }
+    return command;
+}
+
+std::vector<std::string> SplitArguments(const std::vector<std::string>& argv) {
+    std::vector<std::string> arguments;
+    for (const auto& text : argv) {
+        std::string current;
+        for (unsigned char c : text) {
+            if (c > 32) {
+                current += static_cast<char>(c);
+            } else if (!current.empty()) {
+                arguments.push_back(std::move(current));
+                current.clear();
+            }
+        }
+        if (!current.empty()) arguments.push_back(std::move(current));
+    }
+    return arguments;
+}
+
+std::optional<platform::Process> StartAssociatedGame(const std::vector<std::string>& arguments) {
+    const std::string association = platform::GetProfileString("Extensions", "vrd", "");
+    const std::string command = BuildLaunchCommand(association, arguments);
+    std::vector<std::string> words = platform::SplitCommandLine(command);
+    if (words.empty()) return std::nullopt;
+    const std::string program = words.front();
+    words.erase(words.begin());
+    return platform::StartProgram(program, words);
+}
+
+}  // namespace launcher
