@@ -1,0 +1,94 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/process.h"
+#include "temp_drives.h"
+
+namespace {
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+class ProcessTest : public TempDrives {
+protected:
+    void SetUp() override {
+        TempDrives::SetUp();
+        // The helper, installed under a DOS path with a blank in it.
+        fs::create_directories(drive() + "/My Tools");
+        fs::copy_file(WRITE_ARGS_PATH, drive() + "/My Tools/WRITEARG");
+        out_ = tempRoot() + "/out file.txt";
+    }
+    std::string out_;
+};
+
+TEST_F(ProcessTest, ArgumentsArriveExactly) {
+    const std::vector<std::string> args = {out_, "0", "two words", "", "\"quoted\"", "$HOME;|&*",
+                                           "tab\there", "\xE9t\xE9"};
+    std::optional<Process> p = StartProgram("c:\\my tools\\writearg.exe", args);
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(p->wait(), 0);
+    std::string expected;
+    for (std::size_t i = 1; i < args.size(); ++i) expected += args[i] + "\n";
+    EXPECT_EQ(readFile(out_), expected);
+}
+
+TEST_F(ProcessTest, WaitReturnsAfterTheEndWithTheExitCode) {
+    std::optional<Process> p = StartProgram(drive() + "/My Tools/WRITEARG", {out_, "7"});
+    ASSERT_TRUE(p.has_value());
+    EXPECT_GE(p->endFd(), 0);
+    std::optional<int> code = p->waitFor(10000);
+    ASSERT_TRUE(code.has_value());
+    EXPECT_EQ(*code, 7);
+    EXPECT_EQ(p->wait(), 7);
+    EXPECT_EQ(readFile(out_), "7\n");  // the program had finished its work
+    EXPECT_TRUE(StartAndWait("C:\\MY TOOLS\\WRITEARG", {out_, "0", "again"}));
+    EXPECT_EQ(readFile(out_), "0\nagain\n");
+}
+
+TEST_F(ProcessTest, WaitForTimesOutOnARunningProgram) {
+    std::optional<Process> p = StartProgram("/bin/sleep", {"5"});
+    ASSERT_TRUE(p.has_value());
+    EXPECT_FALSE(p->waitFor(20).has_value());
+    ::kill(p->pid(), SIGTERM);
+    EXPECT_EQ(p->wait(), 128 + SIGTERM);
+}
+
+TEST_F(ProcessTest, WorkingDirectoryIsTheCurrentDirectory) {
+    fs::create_directories(drive() + "/Work");
+    ASSERT_TRUE(SetCurrentDirectory("C:\\WORK"));
+    EXPECT_TRUE(StartAndWait("C:\\My Tools\\WRITEARG", {"relative.txt", "0"}));
+    EXPECT_EQ(readFile(drive() + "/Work/relative.txt"), "0\n");
+}
+
+TEST_F(ProcessTest, MissingProgramsDoNotStart) {
+    EXPECT_FALSE(StartProgram("C:\\NONE\\X.EXE", {}).has_value());
+    EXPECT_FALSE(StartProgram("", {}).has_value());
+    EXPECT_FALSE(StartDetached("C:\\..\\X.EXE", {}));
+    EXPECT_FALSE(FindProgramPath("no-such-program-anywhere").has_value());
+    EXPECT_TRUE(FindProgramPath("sh").has_value());  // along PATH
+}
+
+TEST_F(ProcessTest, BareNamesAreFoundInTheWindowsDirectory) {
+    fs::create_directories(drive() + "/WINDOWS/SYSTEM");
+    fs::copy_file(WRITE_ARGS_PATH, drive() + "/WINDOWS/SYSTEM/HELPER");
+    std::optional<std::string> found = FindProgramPath("helper.exe");
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(*found, drive() + "/WINDOWS/SYSTEM/HELPER");
+}
+
+TEST_F(ProcessTest, SplitsCommandLines) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(SplitCommandLine("  a  b\t\"c d\" e\"f g\"h "), (V{"a", "b", "c d", "ef gh"}));
+    EXPECT_EQ(SplitCommandLine(""), V{});
+    EXPECT_EQ(SplitCommandLine("C:\\My Tools\\WRITEARG.EXE /S x"),
+              (V{"C:\\My Tools\\WRITEARG.EXE", "/S", "x"}));
+    EXPECT_EQ(SplitCommandLine("\"C:\\My Tools\\WRITEARG\" 1"), (V{"C:\\My Tools\\WRITEARG", "1"}));
+}
+
+TEST(ProgramFile, IsTheRunningExecutable) {
+    std::string self = ProgramFileName();
+    EXPECT_EQ(fs::path(self).filename(), "platform_process_test");
+}
+
+}  // namespace
