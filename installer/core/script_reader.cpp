@@ -1,0 +1,97 @@
+// Finding and reading the settings script: one statement a line, IF blocks, CALL,
+// scrambled lines.
+#include <fstream>
+#include <iterator>
+#include <new>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "installer/core/keywords.h"
+#include "installer/core/main_window.h"
+#include "installer/strings/install_strings.h"
+#include "platform/dos_paths.h"
+#include "platform/path_text.h"
+#include "settings/strings/text_functions.h"
+
+namespace {
+
+// The lines of a text file as raw bytes: CR LF, LF and CR all end a line; each line
+// cut to 255 characters. Empty when the file cannot be read.
+std::optional<std::vector<std::string>> LoadLines(const std::string& dosName) {
+    std::optional<std::string> host = platform::ToHostPath(dosName);
+    if (!host) return std::nullopt;
+    std::ifstream in(*host, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < data.size()) {
+        std::size_t end = data.find_first_of("\r\n", start);
+        if (end == std::string::npos) end = data.size();
+        lines.push_back(settings::CutText(std::string_view(data).substr(start, end - start)));
+        if (end < data.size() && data[end] == '\r' && end + 1 < data.size() && data[end + 1] == '\n')
+            ++end;
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+void TMainWindow1::SetSystemVars() {
+    const std::string program = System.ProgramFile();
+    InstDir = platform::ExtractFilePath(program);
+    Name = settings::FileBaseName(program);
+    InstallerExt = platform::ExtractFileExt(program);
+    const std::vector<std::string> args = System.Arguments();
+    if (!args.empty()) {
+        ScriptName = platform::ExtractFileName(args[0]);
+        std::string dir = platform::ExtractFilePath(args[0]);
+        if (!dir.empty() && !platform::EqualsIgnoreCase(dir, InstDir)) {
+            InstDir = dir;
+            Relocated = true;
+        }
+    } else {
+        ScriptName = InstDir + Name;
+    }
+    if (ScriptName.find('.') == std::string::npos) ScriptName += ".SET";
+    CurrDir = platform::GetCurrentDirectory();
+}
+
+void TMainWindow1::ReadSettings(const std::string& fileName) {
+    const std::string name = MakeAbsolute(InstDir, fileName);
+    if (!platform::FileExists(name)) return;
+    if (CallDepth >= kMaxCallDepth) {
+        WriteErrorText("The settings file ~@ is called too deeply (does it call itself?).", name);
+        return;
+    }
+    ++CallDepth;
+    try {
+        std::optional<std::vector<std::string>> lines = LoadLines(name);
+        if (!lines) {
+            WriteError(101, name);
+        } else {
+            int32_t level = 0;
+            for (const std::string& line : *lines)
+                if (!ProcessSetLine(line, level)) WriteError(102, line);
+        }
+    } catch (const std::exception&) {
+        WriteError(101, name);
+    }
+    --CallDepth;
+}
+
+bool TMainWindow1::ProcessSetLine(std::string line, int32_t& descrambleLevel) {
+    for (int32_t i = 0; i < descrambleLevel; ++i) DescrambleLine(line, DescrambleKey);
+    std::string word = SplitTrimmed(line, " ");
+    if (word == std::string(1, kMarkerChar)) {
+        ++descrambleLevel;
+        return true;
+    }
+    if (word.empty()) return true;
+    const TKeyword* keyword = FindKeyword(word);
+    if (!keyword) return false;
+    return keyword->Apply(*this, line);
+}

@@ -1,0 +1,141 @@
+#include "installer/strings/install_strings.h"
+
+#include <fstream>
+#include <limits>
+
+#include "platform/dos_paths.h"
+#include "platform/path_text.h"
+#include "settings/strings/text_functions.h"
+
+namespace {
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+std::optional<int32_t> TextToInt(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    bool hex = false;
+    if (i < text.size() && text[i] == '$') {
+        hex = true;
+        ++i;
+    }
+    if (i >= text.size()) return std::nullopt;
+    const int64_t limit = hex ? int64_t(0xFFFFFFFF) : int64_t(std::numeric_limits<int32_t>::max()) + (negative ? 1 : 0);
+    int64_t value = 0;
+    for (; i < text.size(); ++i) {
+        int d = hex ? HexDigit(text[i]) : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
+        if (d < 0) return std::nullopt;
+        value = value * (hex ? 16 : 10) + d;
+        if (value > limit) return std::nullopt;
+    }
+    if (hex) value = int64_t(int32_t(uint32_t(value)));
+    return int32_t(negative ? -value : value);
+}
+
+int32_t TextToIntDef(std::string_view text, int32_t defaultValue) {
+    return TextToInt(text).value_or(defaultValue);
+}
+
+std::string SplitHead(std::string& text, std::string_view sep) {
+    std::size_t at = sep.empty() ? std::string::npos : text.find(sep);
+    if (at == std::string::npos) {
+        std::string head = std::move(text);
+        text.clear();
+        return head;
+    }
+    std::string head = text.substr(0, at);
+    text.erase(0, at + sep.size());
+    return head;
+}
+
+std::string SplitTrimmed(std::string& text, std::string_view sep) {
+    std::string head = settings::TrimRight(SplitHead(text, sep));
+    text = settings::TrimLeft(text);
+    return head;
+}
+
+std::string NextField(std::string& line, std::string_view delimiter) {
+    return SplitTrimmed(line, delimiter);
+}
+
+std::string SplitWord(std::string& text) { return SplitTrimmed(text, " "); }
+
+std::string FirstWord(std::string_view text) {
+    std::string copy(text);
+    return SplitTrimmed(copy, " ");
+}
+
+int32_t NextIntField(std::string& line, std::string_view delimiter) {
+    return TextToIntDef(NextField(line, delimiter), 0);
+}
+
+std::string StripBackslash(std::string_view path) {
+    std::string result(path);
+    if (!result.empty() && result.back() == '\\' && !(result.size() == 3 && result[1] == ':'))
+        result.pop_back();
+    return result;
+}
+
+std::string AddBackslash(std::string_view path) {
+    std::string result(path);
+    // A Linux directory ("/home/u/") already ends with its separator.
+    if (!result.empty() && result.back() != '\\' && result.back() != '/') result += '\\';
+    return result;
+}
+
+std::string MakeAbsolute(std::string_view dir, std::string_view name) {
+    if (name.find(':') != std::string_view::npos || platform::IsLinuxAbsolutePath(name))
+        return std::string(name);
+    if (!name.empty() && name[0] == '\\') {
+        if (dir.find(':') == 1) return std::string(dir.substr(0, 2)) + std::string(name);
+        return std::string(name);
+    }
+    return settings::CutText(AddBackslash(dir) + std::string(name));
+}
+
+void ReplaceText(std::string& text, std::string_view search, std::string_view replacement,
+                 std::size_t maxLength) {
+    if (search.empty()) return;
+    // Scanning from the start again can only loop when the replacement re-creates the
+    // searched text, directly or with its neighbours; the step bound catches the latter.
+    const bool forward = replacement.find(search) != std::string_view::npos;
+    const std::size_t stepBound = 4 * (maxLength + 1);
+    std::size_t from = 0;
+    for (std::size_t steps = 0;; ++steps) {
+        const bool scanOn = forward || steps >= stepBound;
+        std::size_t at = text.find(search, scanOn ? from : 0);
+        if (at == std::string::npos) break;
+        text.replace(at, search.size(), replacement);
+        if (text.size() > maxLength) text.resize(maxLength);
+        from = at + replacement.size();
+        if (scanOn && from >= text.size()) break;
+    }
+}
+
+bool DirAccessible(std::string_view dir) {
+    return platform::SetCurrentDirectory(StripBackslash(dir));
+}
+
+int PosNoCase(std::string_view search, std::string_view text) {
+    return settings::FirstPos(settings::UpperText(search), settings::UpperText(text));
+}
+
+int32_t FileSizeOfName(std::string_view name) {
+    std::optional<std::string> host = platform::ToHostPath(name);
+    if (!host || !platform::FileExists(name)) return 0;
+    std::ifstream in(*host, std::ios::binary | std::ios::ate);
+    if (!in) return 0;
+    std::streamoff size = in.tellg();
+    if (size < 0) return 0;
+    if (size > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    return int32_t(size);
+}
