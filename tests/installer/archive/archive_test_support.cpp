@@ -45,14 +45,18 @@ std::string FindTool(const std::string& name) {
   return {};
 }
 
-int RunTool(const std::vector<std::string>& argv, const std::filesystem::path& dir) {
+namespace {
+
+int Run(const std::vector<std::string>& argv, const std::filesystem::path& dir,
+        const std::string& stdoutFile) {
   std::vector<char*> args;
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, stdoutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
   const int rc = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, args.data(), environ);
@@ -61,6 +65,22 @@ int RunTool(const std::vector<std::string>& argv, const std::filesystem::path& d
   int status = 0;
   if (waitpid(pid, &status, 0) != pid) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+int RunTool(const std::vector<std::string>& argv, const std::filesystem::path& dir) {
+  return Run(argv, dir, "/dev/null");
+}
+
+int RunToolOutput(const std::vector<std::string>& argv, const std::filesystem::path& dir,
+                  std::string& output) {
+  TempDir temp;
+  const auto file = temp.path() / "stdout";
+  const int rc = Run(argv, dir, file.string());
+  const auto bytes = ReadBytes(file);
+  output.assign(bytes.begin(), bytes.end());
+  return rc;
 }
 
 std::vector<uint8_t> SampleText(size_t size) {

@@ -25,6 +25,9 @@ void WriteBytes(const std::filesystem::path& p, const std::vector<uint8_t>& data
 std::string FindTool(const std::string& name);
 // Runs argv (no shell) in `dir` with output discarded; the exit status, -1 on failure.
 int RunTool(const std::vector<std::string>& argv, const std::filesystem::path& dir);
+// The same with standard output kept in `output`.
+int RunToolOutput(const std::vector<std::string>& argv, const std::filesystem::path& dir,
+                  std::string& output);
 
 std::vector<uint8_t> SampleText(size_t size);
 std::vector<uint8_t> NoiseBytes(size_t size, uint32_t seed);
