@@ -1,14 +1,9 @@
 #include "platform/profile.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/dos_paths.h"
+#include "platform/file_io.h"
 #include "platform/path_text.h"
 
 namespace fs = std::filesystem;
@@ -16,7 +11,7 @@ namespace fs = std::filesystem;
 namespace platform {
 namespace {
 
-constexpr std::uintmax_t kMaxIniBytes = 64u << 20;
+constexpr std::size_t kMaxIniBytes = std::size_t{64} << 20;
 
 using Lines = std::vector<std::string>;
 
@@ -60,32 +55,14 @@ std::optional<Lines> readLines(const std::string& host) {
     std::error_code ec;
     fs::file_status st = fs::status(host, ec);
     if (st.type() == fs::file_type::not_found) return Lines{};
-    if (ec || st.type() != fs::file_type::regular) return std::nullopt;
-    std::uintmax_t size = fs::file_size(host, ec);
-    if (ec || size > kMaxIniBytes) return std::nullopt;
-    std::ifstream in(host, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text(static_cast<std::size_t>(size), '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    Lines lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t nl = text.find('\n', start);
-        std::size_t end = nl == std::string::npos ? text.size() : nl;
-        std::size_t len = end - start;
-        if (len > 0 && text[end - 1] == '\r') --len;
-        lines.emplace_back(text, start, len);
-        if (nl == std::string::npos) break;
-        start = nl + 1;
-    }
-    return lines;
+    std::optional<std::string> bytes = ReadFileBytes(host, kMaxIniBytes);
+    if (!bytes) return std::nullopt;
+    return SplitLines(*bytes);
 }
 
 bool writeLines(const std::string& host, const Lines& lines) {
-    fs::path target(host);
+    fs::path parent = fs::path(host).parent_path();
     std::error_code ec;
-    fs::path parent = target.parent_path();
     if (!parent.empty() && !fs::is_directory(parent, ec)) {
         // Directories are only made inside the drives folder, which starts out empty.
         std::string root = DrivesFolder() + "/";
@@ -93,28 +70,7 @@ bool writeLines(const std::string& host, const Lines& lines) {
         fs::create_directories(parent, ec);
         if (!fs::is_directory(parent, ec)) return false;
     }
-    std::string tmpl = host + ".XXXXXX";
-    int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) return false;
-    struct stat old;
-    ::fchmod(fd, ::stat(host.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
-    std::string text;
-    for (const std::string& l : lines) {
-        text += l;
-        text += "\r\n";
-    }
-    bool ok = true;
-    std::size_t done = 0;
-    while (ok && done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else done += static_cast<std::size_t>(n);
-    }
-    if (::close(fd) != 0) ok = false;
-    if (ok && ::rename(tmpl.c_str(), host.c_str()) != 0) ok = false;
-    if (!ok) ::unlink(tmpl.c_str());
-    return ok;
+    return WriteFileAtomic(host, JoinLinesCrlf(lines));
 }
 
 struct Section {
