@@ -1,4 +1,6 @@
+#include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
 #include <string>
 #include <vector>
 
@@ -204,15 +206,24 @@ TEST_F(ProfileTest, NoStaleCache) {
 
 TEST_F(ProfileTest, FailedWriteLeavesTheOldFile) {
     put("[S]\r\nk=1\r\n");
-    std::filesystem::path dir = std::filesystem::path(ini()).parent_path();
-    std::filesystem::permissions(dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    if (::access(dir.c_str(), W_OK) == 0) {  // running as root: permissions do not stop writes
-        std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
-        GTEST_SKIP() << "directory permissions are not enforced for this user";
-    }
-    EXPECT_FALSE(WritePrivateProfileString("S", "k", "2", ini()));
-    std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
+    // A file-size limit makes the write fail, for any user (a full disk in small).
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool written = WritePrivateProfileString("S", "k", std::string(200, 'x'), ini());
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, SIG_DFL);
+    EXPECT_FALSE(written);
     EXPECT_EQ(readFile(ini()), "[S]\r\nk=1\r\n");
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(ini()).parent_path())) {
+        (void)e;
+        ++files;
+    }
+    EXPECT_EQ(files, 1);  // no temporary file left behind
 }
 
 TEST_F(ProfileTest, UnreadableFileGivesDefaultsAndRefusesWrites) {
