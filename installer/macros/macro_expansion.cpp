@@ -2,7 +2,7 @@
 #include <string>
 
 #include "installer/core/main_window.h"
-#include "installer/macros/patterns.h"
+#include "installer/system/windows_info.h"
 #include "installer/strings/install_strings.h"
 #include "platform/dos_paths.h"
 #include "platform/path_text.h"
@@ -35,22 +35,19 @@ std::string CutToEightDotThree(const std::string& path) {
 
 }  // namespace
 
+using installer::system::WindowsTypeName;
+
 std::string TMainWindow1::GetWindowsVersionText() {
-    TWindowsVersion v = System.WindowsVersion();
-    return std::to_string(v.Major) + "." + settings::TwoDigitStr(v.Minor);
+    return installer::system::VersionText(System.WindowsVersion());
 }
 
-int TMainWindow1::GetWindowsType() {
-    TWindowsVersion v = System.WindowsVersion();
-    return v.Major * 100 + v.Minor > 311 ? 1 : 0;
-}
+int TMainWindow1::GetWindowsType() { return installer::system::WindowsTypeOf(System.WindowsVersion()); }
 
 std::string TMainWindow1::GetWindowsDir() { return System.WindowsDir(); }
 std::string TMainWindow1::GetSystemDir() { return System.SystemDir(); }
 
 std::string TMainWindow1::GetFontsDir() {
-    if (GetWindowsVersionText() < "3.5") return GetSystemDir();
-    return GetWindowsDir() + "\\FONTS";
+    return installer::system::FontsDirFor(GetWindowsVersionText(), GetWindowsDir(), GetSystemDir());
 }
 
 void TMainWindow1::FileReplace(std::string& text, std::size_t maxLength) {

@@ -83,9 +83,3 @@ bool MatchPattern(std::string_view value, std::string_view pattern) {
     if (pattern.find('*') == std::string_view::npos) return MatchMaskChars(value, pattern);
     return MatchStars(value, pattern);
 }
-
-std::string WindowsTypeName(int type) {
-    if (type == 0) return "Windows 3.1";
-    if (type == 1) return "Windows 95";
-    return "Windows NT";
-}

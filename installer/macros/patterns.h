@@ -23,7 +23,4 @@ int PosMask(std::string_view text, std::string_view piece);
 template <class Fn>
 bool EvaluateStructure(std::string_view text, Fn&& evaluate, bool& result);
 
-// Windows type names: 0 "Windows 3.1", 1 "Windows 95", others "Windows NT".
-std::string WindowsTypeName(int type);
-
 #include "installer/macros/patterns_structure.h"

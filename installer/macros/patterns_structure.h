@@ -9,12 +9,14 @@
 
 template <class Fn>
 bool EvaluateStructure(std::string_view text, Fn&& evaluate, bool& result) {
-    // Parentheses: the innermost group before the first ")".
+    // Parentheses: the innermost group before the first ")". The group is trimmed
+    // before it is evaluated, because the " True " or " False " put in for an inner
+    // group would otherwise leave blanks that no rule accepts.
     std::size_t close = text.find(')');
     if (close != std::string_view::npos) {
         std::size_t open = text.substr(0, close).rfind('(');
         if (open != std::string_view::npos) {
-            bool inner = evaluate(text.substr(open + 1, close - open - 1));
+            bool inner = evaluate(settings::TrimBoth(text.substr(open + 1, close - open - 1)));
             std::string rest = std::string(text.substr(0, open)) + (inner ? " True " : " False ") +
                                std::string(text.substr(close + 1));
             result = evaluate(settings::TrimBoth(rest));
