@@ -5,13 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <sstream>
-
-#include <unistd.h>
 
 #include "platform/dos_paths.h"
+#include "platform/file_io.h"
 #include "platform/path_text.h"
 #include "settings/strings/text_functions.h"
 #include "settings/strings/token_functions.h"
@@ -35,15 +31,6 @@ std::string FlattenComment(std::string_view comment, bool pgn) {
     if (pgn && c == '}') c = ')';
   }
   return text;
-}
-
-std::string ReadWholeFile(const std::string& hostPath, bool& ok) {
-  std::ifstream in(hostPath, std::ios::binary);
-  ok = bool(in);
-  if (!ok) return {};
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  ok = !in.bad();
-  return bytes;
 }
 
 } // namespace
@@ -86,16 +73,15 @@ bool GameTextStore::OpenGameText(const std::string& fileName) {
     return true;
   }
   if (host_ != nullptr) host_->BeginWait();
-  bool ok = false;
-  std::string bytes;
-  if (auto hostPath = platform::ToHostPath(fileName)) bytes = ReadWholeFile(*hostPath, ok);
+  std::optional<std::string> bytes;
+  if (auto hostPath = platform::ToHostPath(fileName)) bytes = platform::ReadFileBytes(*hostPath);
   if (host_ != nullptr) host_->EndWait();
-  if (!ok) {
+  if (!bytes) {
     ClearGameText();
     if (host_ != nullptr) host_->ReportReadError(fileName);
     return false;
   }
-  std::string_view view(bytes);
+  std::string_view view(*bytes);
   if (view.substr(0, 3) == "\xEF\xBB\xBF") view.remove_prefix(3);
   lines_ = SplitTextLines(view);
   return true;
@@ -191,14 +177,7 @@ void GameTextStore::WriteCommentLines(std::string_view comment) {
   while (cursor) WriteGameLine("COMMENT " + NextWrappedLine(cursor, 71));
 }
 
-std::string GameTextStore::JoinedText() const {
-  std::string text;
-  for (const std::string& line : lines_) {
-    text += line;
-    text += "\r\n";
-  }
-  return text;
-}
+std::string GameTextStore::JoinedText() const { return platform::JoinLinesCrlf(lines_); }
 
 bool GameTextStore::SaveGameText() {
   FlushPendingLine();
@@ -206,30 +185,11 @@ bool GameTextStore::SaveGameText() {
   if (fileName_.empty()) {
     if (host_ != nullptr) host_->SetClipboardText(JoinedText());
   } else {
-    std::string reason;
     const auto hostPath = platform::ToHostPath(fileName_);
-    if (!hostPath) {
-      ok = false;
-      reason = "invalid file name";
-    } else {
-      const std::string temp = *hostPath + ".tmp~" + std::to_string(::getpid());
-      {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (out) {
-          const std::string text = JoinedText();
-          out.write(text.data(), std::streamsize(text.size()));
-          out.flush();
-        }
-        ok = bool(out);
-        if (!ok) reason = std::strerror(errno);
-      }
-      if (ok && std::rename(temp.c_str(), hostPath->c_str()) != 0) {
-        ok = false;
-        reason = std::strerror(errno);
-      }
-      if (!ok) std::remove(temp.c_str());
-    }
-    if (!ok && host_ != nullptr) host_->ReportWriteError(fileName_, reason);
+    errno = 0;
+    ok = hostPath && platform::WriteFileAtomic(*hostPath, JoinedText());
+    if (!ok && host_ != nullptr)
+      host_->ReportWriteError(fileName_, hostPath ? std::strerror(errno) : "invalid file name");
   }
   ClearGameText();
   return ok;
