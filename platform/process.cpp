@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <csignal>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -192,8 +193,19 @@ std::optional<Process> StartProgram(std::string_view program, const std::vector<
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (workDir) posix_spawn_file_actions_addchdir_np(&actions, workDir->c_str());
+    // The new program starts with default signal handling and nothing blocked, whatever
+    // this process has set up for itself.
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t all, none;
+    sigfillset(&all);
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attr, &all);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
     pid_t pid = -1;
-    int rc = ::posix_spawn(&pid, exe->c_str(), &actions, nullptr, argv.data(), environ);
+    int rc = ::posix_spawn(&pid, exe->c_str(), &actions, &attr, argv.data(), environ);
+    posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) return std::nullopt;
     return Process(pid, openPidFd(pid));

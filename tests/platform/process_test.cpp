@@ -1,3 +1,4 @@
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -47,7 +48,10 @@ TEST_F(ProcessTest, WaitReturnsAfterTheEndWithTheExitCode) {
 }
 
 TEST_F(ProcessTest, WaitForTimesOutOnARunningProgram) {
+    // What this process ignores, the started program does not.
+    std::signal(SIGTERM, SIG_IGN);
     std::optional<Process> p = StartProgram("/bin/sleep", {"5"});
+    std::signal(SIGTERM, SIG_DFL);
     ASSERT_TRUE(p.has_value());
     EXPECT_FALSE(p->waitFor(20).has_value());
     ::kill(p->pid(), SIGTERM);
