@@ -5,10 +5,11 @@
 namespace orv {
 namespace {
 
-std::string twoDigits(std::int64_t n)
+void appendTwoDigits(std::string& text, std::int64_t n)
 {
-    std::string s = std::to_string(n);
-    return n < 10 ? "0" + s : s;
+    if (n >= 0 && n < 10)
+        text += '0';
+    text += std::to_string(n);
 }
 
 }  // namespace
@@ -16,11 +17,19 @@ std::string twoDigits(std::int64_t n)
 std::string clockText(std::int64_t ms, bool showHours, bool showSeconds, bool showHunds)
 {
     const TimeParts t = splitTime(ms);
-    std::string text = showHours ? twoDigits(t.hours) + ":" + twoDigits(t.minutes) : twoDigits(t.minutes);
+    std::string text;
+    if (showHours) {
+        appendTwoDigits(text, t.hours);
+        text += ':';
+    }
+    appendTwoDigits(text, t.minutes);
     if (showSeconds) {
-        text += ":" + twoDigits(t.seconds);
-        if (showHunds)
-            text += "." + twoDigits(t.milliseconds / 10);
+        text += ':';
+        appendTwoDigits(text, t.seconds);
+        if (showHunds) {
+            text += '.';
+            appendTwoDigits(text, t.milliseconds / 10);
+        }
     }
     return text;
 }
