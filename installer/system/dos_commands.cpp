@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "installer/strings/install_strings.h"
+#include "installer/system/drive_confinement.h"
 #include "platform/dos_paths.h"
 #include "platform/path_text.h"
 
@@ -40,21 +41,7 @@ std::vector<std::string> Arguments(const std::string& text) {
   return result;
 }
 
-// The host path of a DOS path when it lies on the drives; nothing otherwise.
-std::optional<fs::path> OnDrives(const std::string& path) {
-  if (path.empty() || platform::IsLinuxAbsolutePath(path)) return std::nullopt;
-  const auto host = platform::ToHostPath(path);
-  if (!host) return std::nullopt;
-  const fs::path drives = fs::path(platform::DrivesFolder()).lexically_normal();
-  const fs::path full = fs::path(*host).lexically_normal();
-  auto d = drives.begin();
-  auto f = full.begin();
-  for (; d != drives.end(); ++d, ++f) {
-    if (d->empty()) continue;
-    if (f == full.end() || *d != *f) return std::nullopt;
-  }
-  return full;
-}
+std::optional<fs::path> OnDrives(const std::string& path) { return HostPathOnDrives(path); }
 
 bool HasWildcard(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
 

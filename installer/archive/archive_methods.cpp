@@ -1,0 +1,41 @@
+// TMainWindow1's unpacking of ".ORV" archives.
+
+#include "installer/archive/lzh_decoder.h"
+#include "installer/archive/orv_archive.h"
+#include "installer/core/main_window.h"
+#include "platform/dos_paths.h"
+
+namespace {
+
+class WindowArchiveHost : public installer::archive::OrvHost {
+ public:
+  explicit WindowArchiveHost(TMainWindow1& w) : w_(w) {}
+  std::string HostPath(const std::string& dosFile) override {
+    return platform::ToHostPath(dosFile).value_or(std::string());
+  }
+  void Unpacking(const std::string& member) override {
+    w_.Status.AddStatusProc(w_.MessageText(122), member);
+  }
+  void LogNewFile(const std::string& dosFile) override { w_.AddLogFile("FILE " + dosFile); }
+  void AddToGauge(int32_t bytes) override { w_.Status.AddStatusBarTemp(bytes); }
+  void RefusedName(const std::string& member) override { w_.WriteError(125, member); }
+
+ private:
+  TMainWindow1& w_;
+};
+
+}  // namespace
+
+bool TMainWindow1::DecompressLZHFile(const std::string& source, const std::string& target,
+                                     int32_t mode) {
+  const auto archive = platform::ToHostPath(source);
+  if (!archive) return false;
+  WindowArchiveHost host(*this);
+  try {
+    return installer::archive::DecompressLzhArchive(*archive, target, mode, host);
+  } catch (const installer::archive::ElzhException& e) {
+    // Reported here, so that the run goes on to its end and writes the uninstall log.
+    WriteErrorText(e.what(), "");
+    return false;
+  }
+}

@@ -1,0 +1,227 @@
+// TMainWindow1's uninstall log, backups, directories and the uninstall run.
+
+#include <filesystem>
+
+#include "installer/core/main_window.h"
+#include "installer/log/uninstall_log.h"
+#include "installer/strings/install_strings.h"
+#include "installer/system/drive_confinement.h"
+#include "platform/dos_paths.h"
+#include "platform/path_text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// INI, INIDEL and FONT lines are undone after the others, last first, so that two
+// changes of one key restore the value from before the first.
+struct DeferredUndo {
+  TLogLineKind kind;
+  std::string argument;
+};
+
+void UndoDeferred(TMainWindow1& w, const DeferredUndo& d) {
+  if (d.kind == TLogLineKind::Font) {
+    if (w.System.RemoveFontResource(d.argument)) w.System.BroadcastFontChange();
+    return;
+  }
+  std::string rest = d.argument;
+  const std::string file = w.NextField(rest);
+  const std::string section = w.NextField(rest);
+  const size_t eq = rest.find('=');
+  std::string key = rest.substr(0, eq);
+  while (!key.empty() && static_cast<unsigned char>(key.back()) <= ' ') key.pop_back();
+  std::string value = eq == std::string::npos ? std::string() : rest.substr(eq + 1);
+  const size_t start = value.find_first_not_of(" \t");
+  value = start == std::string::npos ? std::string() : value.substr(start);
+  w.WriteToIni(file, section, key, value, d.kind == TLogLineKind::IniDel);
+}
+
+bool IsRunningInstaller(TMainWindow1& w, const std::string& file) {
+  if (platform::EqualsIgnoreCase(file, w.System.ProgramFile())) return true;
+  const auto a = platform::ToHostPath(file);
+  const auto b = platform::ToHostPath(w.System.ProgramFile());
+  std::error_code ec;
+  return a && b && fs::equivalent(*a, *b, ec);
+}
+
+// Undoes or collects one line; deferred lines go to `deferred` when it is given.
+bool ReplayLogLine(TMainWindow1& w, const std::string& line, std::vector<DeferredUndo>* deferred) {
+  std::string arg;
+  const TLogLineKind kind = ClassifyLogLine(line, arg);
+  switch (kind) {
+    case TLogLineKind::Empty:
+      return true;
+    case TLogLineKind::File: {
+      // A log is a file like any other: it may only name files on the drives.
+      const auto host = installer::system::HostPathOnDrives(arg);
+      if (!host) return false;
+      std::error_code ec;
+      if (!fs::is_regular_file(*host, ec) || IsRunningInstaller(w, arg)) return true;
+      if (PosNoCase(w.System.SystemDir(), arg) > 0 || PosNoCase(w.System.WindowsDir(), arg) > 0) {
+        if (!w.AskYesNo(w.MessageText(145), arg, 145)) return true;
+      }
+      return fs::remove(*host, ec);
+    }
+    case TLogLineKind::Dir:
+      if (!installer::system::HostPathOnDrives(arg)) return false;
+      w.DirsToRemove.push_front(StripBackslash(arg));
+      return true;
+    case TLogLineKind::Path:
+      AddScriptItem(w.PathList, arg, "");
+      return true;
+    case TLogLineKind::Auto:
+      AddScriptItem(w.AutoList, arg, "");
+      return true;
+    case TLogLineKind::Conf:
+      AddScriptItem(w.ConfList, arg, "");
+      return true;
+    case TLogLineKind::Ini:
+    case TLogLineKind::IniDel:
+      if (arg.empty()) return false;
+      [[fallthrough]];
+    case TLogLineKind::Font:
+      if (deferred) {
+        deferred->push_back({kind, arg});
+      } else {
+        UndoDeferred(w, {kind, arg});
+      }
+      return true;
+    case TLogLineKind::Group:
+      w.Group = arg;
+      return true;
+    case TLogLineKind::Item:
+      w.ItemList.push_back({"", w.Group, arg});
+      return true;
+    case TLogLineKind::Unknown:
+      return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+void TMainWindow1::OpenLogFile() {
+  if (LogName.empty()) return;
+  const auto host = platform::ToHostPath(LogName);
+  std::error_code ec;
+  if (host && !fs::exists(*host, ec)) return;
+  if (!host || !ReadLogLines(*host, LogLines)) WriteError(142, LogName);
+}
+
+void TMainWindow1::AddLogFile(const std::string& line) { LogLines.push_back(line); }
+
+void TMainWindow1::CloseLogFile() {
+  if (LogName.empty()) return;
+  const auto host = platform::ToHostPath(LogName);
+  if (!host || !WriteLogLines(*host, LogLines)) WriteError(142, LogName);
+}
+
+bool TMainWindow1::BackupFile(const std::string& fileName, std::string& backupName) {
+  backupName = BackupName(fileName, BakExt);
+  if (backupName.size() > kMaxText) backupName.resize(kMaxText);
+  const auto from = platform::ToHostPath(fileName);
+  const auto to = platform::ToHostPath(backupName);
+  std::error_code ec;
+  if (!from || !to || !fs::is_regular_file(*from, ec)) return false;
+  const std::string temp = *to + ".part";
+  if (!fs::copy_file(*from, temp, fs::copy_options::overwrite_existing, ec)) return false;
+  fs::rename(temp, *to, ec);
+  if (ec) fs::remove(temp, ec);
+  return !ec;
+}
+
+bool TMainWindow1::MakeDir(const std::string& dir) {
+  if (dir.empty() || dir == "\\" || dir.substr(1) == ":\\" || platform::DirectoryExists(dir)) {
+    return true;
+  }
+  const std::string d = StripBackslash(dir);
+  const size_t cut = d.find_last_of("\\:");
+  const std::string parent = cut == std::string::npos ? std::string() : d.substr(0, cut + 1);
+  if (parent == d || parent == dir) return false;  // a drive that is not there
+  if (!MakeDir(parent)) return false;
+  if (!platform::CreateDirectory(d)) return false;
+  AddLogFile("DIR " + d);
+  return true;
+}
+
+bool TMainWindow1::RemoveDir(const std::string& dir) {
+  const auto host = platform::ToHostPath(StripBackslash(dir));
+  std::error_code ec;
+  return host && fs::is_directory(*host, ec) && fs::remove(*host, ec);
+}
+
+bool TMainWindow1::ProcessLogLine(const std::string& line) {
+  return ReplayLogLine(*this, line, nullptr);
+}
+
+void TMainWindow1::UninstallProgram() {
+  Uninstalling = true;
+  if (AskYesNo(MessageText(143), "", 143)) {
+    LogName = MakeAbsolute(MainDir, LogName);
+    OpenLogFile();
+    if (LogLines.empty()) {
+      WriteError(144, "");
+    } else {
+      UninstallSucceeded = true;
+      FreeScriptItems(PathList);
+      FreeScriptItems(AutoList);
+      FreeScriptItems(ConfList);
+      IniFile.clear();
+      IniSection.clear();
+      FreeRecords(IniList);
+      FreeRecords(ItemList);
+
+      std::vector<DeferredUndo> deferred;
+      std::vector<std::string> failed;
+      for (const std::string& line : LogLines) {
+        if (!ReplayLogLine(*this, line, &deferred)) {
+          UninstallSucceeded = false;
+          failed.push_back(line);
+        }
+      }
+      for (auto it = deferred.rbegin(); it != deferred.rend(); ++it) UndoDeferred(*this, *it);
+
+      FlushIniFile();
+      if (NotEmptyList(PathList) || NotEmptyList(AutoList)) UninstallAutoExec();
+      if (NotEmptyList(ConfList)) UninstallConfigSys();
+      if (NotEmptyList(ItemList)) UninstallProgMan();
+
+      while (!RemoveList.empty()) {
+        TScriptItem item = std::move(RemoveList.front());
+        RemoveList.pop_front();
+        if (!Evaluate(item.Condition)) continue;
+        std::string file = item.Text;
+        FileReplaceAll(file);
+        if (const auto host = platform::ToHostPath(file)) {
+          std::error_code ec;
+          fs::remove(*host, ec);
+        }
+      }
+      std::vector<std::string> dirsLeft;
+      while (!DirsToRemove.empty()) {
+        const std::string dir = DirsToRemove.front();
+        DirsToRemove.pop_front();
+        DirAccessible(dir);
+        DirAccessible("..");
+        if (!RemoveDir(dir) && platform::DirectoryExists(dir)) dirsLeft.push_back("DIR " + dir);
+      }
+
+      // What could not be undone stays in the log, so that the uninstall can be run
+      // again; a complete uninstall removes the log.
+      const auto host = platform::ToHostPath(LogName);
+      if (failed.empty()) {
+        std::error_code ec;
+        if (host) fs::remove(*host, ec);
+        LogName.clear();
+        LogLines.clear();
+      } else {
+        LogLines = failed;
+        LogLines.insert(LogLines.end(), dirsLeft.rbegin(), dirsLeft.rend());
+        if (!host || !WriteLogLines(*host, LogLines)) WriteError(142, LogName);
+      }
+    }
+  }
+  Uninstalling = false;
+  WriteMsg(MessageText(UninstallSucceeded ? 133 : 134), "");
+}

@@ -1,0 +1,87 @@
+#include "installer/log/uninstall_log.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "installer/strings/install_strings.h"
+#include "platform/dos_paths.h"
+#include "platform/path_text.h"
+
+namespace fs = std::filesystem;
+
+TLogLineKind ClassifyLogLine(const std::string& line, std::string& argument) {
+  static const struct {
+    const char* word;
+    TLogLineKind kind;
+  } kWords[] = {
+      {"DIR", TLogLineKind::Dir},     {"FILE", TLogLineKind::File},
+      {"PATH", TLogLineKind::Path},   {"AUTO", TLogLineKind::Auto},
+      {"SHELL", TLogLineKind::Auto},  {"CONF", TLogLineKind::Conf},
+      {"INI", TLogLineKind::Ini},     {"INIDEL", TLogLineKind::IniDel},
+      {"FONT", TLogLineKind::Font},   {"GROUP", TLogLineKind::Group},
+      {"ITEM", TLogLineKind::Item},
+  };
+  argument = line;
+  const std::string word = SplitWord(argument);
+  if (word.empty()) return TLogLineKind::Empty;
+  for (const auto& w : kWords) {
+    if (platform::EqualsIgnoreCase(word, w.word)) return w.kind;
+  }
+  return TLogLineKind::Unknown;
+}
+
+std::string BackupName(const std::string& fileName, const std::string& bakExt) {
+  const size_t nameStart = fileName.find_last_of("\\:");
+  const size_t dot = fileName.rfind('.');
+  if (dot == std::string::npos || (nameStart != std::string::npos && dot < nameStart)) {
+    return fileName + bakExt;
+  }
+  return fileName.substr(0, dot) + bakExt;
+}
+
+bool MoveToBackup(const std::string& a, const std::string& b) {
+  const auto hostA = platform::ToHostPath(a);
+  const auto hostB = platform::ToHostPath(b);
+  if (!hostA || !hostB) return false;
+  std::error_code ec;
+  if (fs::is_regular_file(*hostB, ec)) fs::remove(*hostB, ec);
+  fs::rename(*hostA, *hostB, ec);
+  return !ec;
+}
+
+bool ReadLogLines(const std::string& hostPath, std::vector<std::string>& lines) {
+  std::ifstream in(hostPath, std::ios::binary);
+  if (!in) return false;
+  std::vector<std::string> read;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    read.push_back(line);
+  }
+  if (in.bad()) return false;
+  lines = std::move(read);
+  return true;
+}
+
+bool WriteLogLines(const std::string& hostPath, const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& l : lines) text += l + "\r\n";
+  std::error_code ec;
+  fs::create_directories(fs::path(hostPath).parent_path(), ec);
+  std::string temp = hostPath + ".XXXXXX";
+  const int fd = mkstemp(temp.data());
+  if (fd < 0) return false;
+  fchmod(fd, 0644);
+  const bool written = text.empty() ||
+                       ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  const bool closed = ::close(fd) == 0;
+  if (!written || !closed || std::rename(temp.c_str(), hostPath.c_str()) != 0) {
+    std::remove(temp.c_str());
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "installer/log/uninstall_log.h"
+#include "installer/progman/progman_client.h"
+#include "platform/dos_paths.h"
+#include "tests/installer/archive/archive_test_support.h"
+#include "tests/installer/core/installer_fixture.h"
+#include "tests/installer/log/editor_stubs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(BackupName, ReplacesOrAppendsTheExtension) {
+  const struct {
+    const char* file;
+    const char* ext;
+    const char* backup;
+  } cases[] = {
+      {"C:\\AUTOEXEC.BAT", ".ORV", "C:\\AUTOEXEC.ORV"},
+      {"C:\\CONFIG.SYS", ".BAK", "C:\\CONFIG.BAK"},
+      {"C:\\VRD\\NOEXT", ".ORV", "C:\\VRD\\NOEXT.ORV"},
+      {"C:\\DIR.X\\FILE", ".ORV", "C:\\DIR.X\\FILE.ORV"},
+      {"C:\\DIR.X\\FILE.INI", ".ORV", "C:\\DIR.X\\FILE.ORV"},
+      {"C:FILE", ".ORV", "C:FILE.ORV"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(BackupName(c.file, c.ext), c.backup) << c.file;
+}
+
+class LogTest : public InstallerTest {
+ protected:
+  void SetUp() override {
+    InstallerTest::SetUp();
+    Editors() = {};
+    system.ProgramFileName = "C:\\PROG\\INSTAL16.EXE";
+  }
+  bool Exists(const std::string& dos) {
+    const auto host = platform::ToHostPath(dos);
+    return host && fs::exists(*host);
+  }
+  // An uninstall run over the log lines, answering 143 with Yes.
+  TMainWindow1& Uninstall(const std::vector<std::string>& lines) {
+    TMainWindow1& w = Window();
+    w.MainDir = "C:\\PROG";
+    std::string text;
+    for (const auto& l : lines) text += l + "\r\n";
+    WriteDosFile("C:\\PROG\\UNINSTAL.LOG", text);
+    w.UninstallProgram();
+    return w;
+  }
+  std::string LastBox() const { return user.Boxes.empty() ? "" : user.Boxes.back().Text; }
+};
+
+TEST_F(LogTest, MakeDirLogsEveryLevelItCreates) {
+  TMainWindow1& w = Window();
+  ASSERT_TRUE(w.MakeDir("C:\\A\\B\\C\\"));
+  EXPECT_EQ(w.LogLines, (std::vector<std::string>{"DIR C:\\A", "DIR C:\\A\\B", "DIR C:\\A\\B\\C"}));
+  EXPECT_TRUE(platform::DirectoryExists("C:\\A\\B\\C"));
+  w.LogLines.clear();
+  EXPECT_TRUE(w.MakeDir("C:\\A\\B"));
+  EXPECT_TRUE(w.MakeDir("C:\\"));
+  EXPECT_TRUE(w.MakeDir(""));
+  EXPECT_TRUE(w.LogLines.empty());
+}
+
+TEST_F(LogTest, BackupFileCopiesAndKeepsTheFile) {
+  TMainWindow1& w = Window();
+  WriteDosFile("C:\\AUTOEXEC.BAT", "PATH C:\\DOS\r\n");
+  std::string backup;
+  ASSERT_TRUE(w.BackupFile("C:\\AUTOEXEC.BAT", backup));
+  EXPECT_EQ(backup, "C:\\AUTOEXEC.ORV");
+  EXPECT_EQ(ReadDosFile("C:\\AUTOEXEC.ORV"), "PATH C:\\DOS\r\n");
+  EXPECT_EQ(ReadDosFile("C:\\AUTOEXEC.BAT"), "PATH C:\\DOS\r\n");
+  EXPECT_FALSE(w.BackupFile("C:\\MISSING.SYS", backup));
+  EXPECT_EQ(backup, "C:\\MISSING.ORV");
+
+  ASSERT_TRUE(MoveToBackup("C:\\AUTOEXEC.ORV", "C:\\AUTOEXEC.BAT"));
+  EXPECT_FALSE(Exists("C:\\AUTOEXEC.ORV"));
+  EXPECT_EQ(ReadDosFile("C:\\AUTOEXEC.BAT"), "PATH C:\\DOS\r\n");
+}
+
+TEST_F(LogTest, LogIsReadAndWrittenWhole) {
+  TMainWindow1& w = Window();
+  w.LogName = "C:\\PROG\\UNINSTAL.LOG";
+  w.AddLogFile("DIR C:\\PROG");
+  w.AddLogFile("FILE C:\\PROG\\A.EXE");
+  w.CloseLogFile();
+  EXPECT_EQ(ReadDosFile("C:\\PROG\\UNINSTAL.LOG"), "DIR C:\\PROG\r\nFILE C:\\PROG\\A.EXE\r\n");
+  TMainWindow1& again = Window();
+  again.LogName = "C:\\PROG\\UNINSTAL.LOG";
+  again.LogLines = {"old"};
+  again.OpenLogFile();
+  EXPECT_EQ(again.LogLines, (std::vector<std::string>{"DIR C:\\PROG", "FILE C:\\PROG\\A.EXE"}));
+  // A log name that is a directory cannot be read or written: error 142.
+  ASSERT_TRUE(platform::CreateDirectories("C:\\PROG\\DIR.LOG"));
+  again.LogName = "C:\\PROG\\DIR.LOG";
+  again.OpenLogFile();
+  again.CloseLogFile();
+  EXPECT_EQ(user.BoxNumbers(), (std::vector<int32_t>{142, 142}));
+}
+
+TEST_F(LogTest, DecliningTheQuestionEndsNotCompleted) {
+  WriteDosFile("C:\\PROG\\X.DAT", "x");
+  user.BoxAnswers = {false};
+  Uninstall({"FILE C:\\PROG\\X.DAT"});
+  EXPECT_TRUE(Exists("C:\\PROG\\X.DAT"));
+  EXPECT_EQ(user.BoxNumbers().front(), 143);
+  EXPECT_EQ(LastBox(), "Uninstallation not completed.");
+}
+
+TEST_F(LogTest, EmptyLogGivesError144) {
+  Uninstall({});
+  EXPECT_EQ(user.BoxNumbers(), (std::vector<int32_t>{143, 144, 0}));
+  EXPECT_EQ(LastBox(), "Uninstallation not completed.");
+}
+
+TEST_F(LogTest, FilesThenDirectoriesInReverseOrder) {
+  WriteDosFile("C:\\A\\B\\X.DAT", "x");
+  TMainWindow1& w = Uninstall({"DIR C:\\A", "DIR C:\\A\\B", "FILE C:\\A\\B\\X.DAT"});
+  EXPECT_FALSE(Exists("C:\\A"));
+  EXPECT_EQ(LastBox(), "Uninstallation completed.");
+  EXPECT_FALSE(Exists("C:\\PROG\\UNINSTAL.LOG"));
+  EXPECT_TRUE(w.LogName.empty());
+  EXPECT_TRUE(w.UninstallSucceeded);
+}
+
+TEST_F(LogTest, SharedLookingFilesAskAndTheInstallerStays) {
+  WriteDosFile("C:\\WINDOWS\\SYSTEM\\KEEP.DLL", "k");
+  WriteDosFile("C:\\WINDOWS\\SYSTEM\\GO.DLL", "g");
+  WriteDosFile("C:\\PROG\\X.DLL", "x");
+  WriteDosFile("C:\\PROG\\INSTAL16.EXE", "MZ");
+  user.BoxAnswers = {true, false, true};  // 143, then 145 twice
+  Uninstall({"FILE C:\\WINDOWS\\SYSTEM\\KEEP.DLL", "FILE C:\\WINDOWS\\SYSTEM\\GO.DLL",
+             "FILE C:\\PROG\\X.DLL", "FILE c:\\prog\\instal16.exe", "FILE C:\\PROG\\GONE.DAT"});
+  EXPECT_TRUE(Exists("C:\\WINDOWS\\SYSTEM\\KEEP.DLL"));
+  EXPECT_FALSE(Exists("C:\\WINDOWS\\SYSTEM\\GO.DLL"));
+  EXPECT_FALSE(Exists("C:\\PROG\\X.DLL"));
+  EXPECT_TRUE(Exists("C:\\PROG\\INSTAL16.EXE"));
+  EXPECT_EQ(user.BoxNumbers(), (std::vector<int32_t>{143, 145, 145, 0}));
+  EXPECT_NE(user.Boxes[1].Text.find("C:\\WINDOWS\\SYSTEM\\KEEP.DLL may be a shared file"),
+            std::string::npos);
+  EXPECT_EQ(LastBox(), "Uninstallation completed.");
+}
+
+TEST_F(LogTest, UnknownLinesFailButEverythingElseIsUndoneAndKept) {
+  WriteDosFile("C:\\PROG\\A.DAT", "a");
+  TMainWindow1& w = Uninstall({"DIR C:\\PROG", "FILE C:\\PROG\\A.DAT", "REGISTRY HKLM\\X", "",
+                               "INI", "FILE C:\\PROG\\B.DAT"});
+  EXPECT_FALSE(Exists("C:\\PROG\\A.DAT"));
+  EXPECT_EQ(LastBox(), "Uninstallation not completed.");
+  EXPECT_FALSE(w.UninstallSucceeded);
+  // The lines that failed stay in the log, with the directory they kept, for a new run.
+  EXPECT_EQ(w.LogName, "C:\\PROG\\UNINSTAL.LOG");
+  EXPECT_EQ(ReadDosFile("C:\\PROG\\UNINSTAL.LOG"), "REGISTRY HKLM\\X\r\nINI\r\nDIR C:\\PROG\r\n");
+}
+
+TEST_F(LogTest, PathsOutsideTheDrivesAreRefused) {
+  installer::archive::testing::TempDir outside;
+  const fs::path victim = outside.path() / "victim.txt";
+  installer::archive::testing::WriteBytes(victim, {'v'});
+  fs::create_directories(outside.path() / "dir");
+  TMainWindow1& w = Uninstall({"FILE " + victim.string(), "FILE C:\\..\\..\\..\\victim.txt",
+                               "DIR " + (outside.path() / "dir").string()});
+  EXPECT_TRUE(fs::exists(victim));
+  EXPECT_TRUE(fs::exists(outside.path() / "dir"));
+  EXPECT_FALSE(w.UninstallSucceeded);
+  EXPECT_EQ(LastBox(), "Uninstallation not completed.");
+}
+
+TEST_F(LogTest, IniAndFontLinesAreUndoneLastFirst) {
+  Uninstall({"INI C:\\WINDOWS\\WIN.INI,fonts,Key=first", "FONT A.FOT",
+             "INI C:\\WINDOWS\\WIN.INI,fonts,Key  =  product", "INIDEL SYSTEM.INI,386Enh,device=x.386",
+             "FONT B.FOT"});
+  EXPECT_EQ(system.FontsRemoved, (std::vector<std::string>{"B.FOT", "A.FOT"}));
+  EXPECT_EQ(system.FontBroadcasts, 2);
+  if (!Editors().iniWrites.empty()) {  // the stand-in editors record their calls
+    EXPECT_EQ(Editors().iniWrites,
+              (std::vector<std::string>{"SYSTEM.INI|386Enh|device|x.386|1",
+                                        "C:\\WINDOWS\\WIN.INI|fonts|Key|product|0",
+                                        "C:\\WINDOWS\\WIN.INI|fonts|Key|first|0"}));
+  }
+  EXPECT_EQ(LastBox(), "Uninstallation completed.");
+}
+
+TEST_F(LogTest, ProgramManagerLinesGoToTheClient) {
+  installer::archive::testing::TempDir dir;
+  const std::string file = (dir.path() / "PROGMAN.DAT").string();
+  installer::progman::SetProgManServiceFactory(
+      [&] { return std::make_unique<installer::progman::ProgManService>(file); });
+  installer::progman::ProgManService service(file);
+  ASSERT_TRUE(service.Execute("[CreateGroup(Vardel)][AddItem(A.EXE,A)][AddItem(B.EXE,B)]"));
+  ASSERT_TRUE(service.Execute("[CreateGroup(Other)][AddItem(O.EXE,O)]"));
+  TMainWindow1& w = Uninstall({"PATH C:\\PROG", "CONF DEVICE=X", "GROUP Vardel", "ITEM A", "ITEM B"});
+  installer::progman::SetProgManServiceFactory({});
+  const auto groups = service.Groups();
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_EQ(groups[0].name, "Other");
+  EXPECT_TRUE(w.ItemList.empty());
+  EXPECT_EQ(w.PathList.size(), 1u);
+  EXPECT_EQ(w.ConfList.size(), 1u);
+  EXPECT_EQ(LastBox(), "Uninstallation completed.");
+}
+
+}  // namespace
