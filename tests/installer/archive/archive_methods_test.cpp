@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "lzh_test_encoder.h"
+#include "platform/dos_paths.h"
+#include "tests/installer/core/installer_fixture.h"
+
+namespace {
+
+using installer::archive::testing::MakeOrvArchive;
+using installer::archive::testing::OrvTestMember;
+
+class ArchiveMethodsTest : public InstallerTest {};
+
+TEST_F(ArchiveMethodsTest, MembersAreLoggedAndBadNamesReported) {
+  const std::vector<OrvTestMember> members = {
+      {"VRD16.EXE", {'M', 'Z', 1, 2, 3}},
+      {"..\\EVIL.EXE", {'x'}},
+      {"ECO.DAT", std::vector<uint8_t>(20000, 'e')},
+  };
+  const auto archive = MakeOrvArchive(members);
+  WriteDosFile("A:\\VRD.ORV", std::string(archive.begin(), archive.end()));
+  WriteDosFile("C:\\VRD\\ECO.DAT", "old");
+  TMainWindow1& w = Window();
+  EXPECT_TRUE(w.DecompressLZHFile("A:\\VRD.ORV", "C:\\VRD\\VRD.ORV", 0));
+  EXPECT_EQ(ReadDosFile("C:\\VRD\\VRD16.EXE"), std::string("MZ\1\2\3"));
+  EXPECT_EQ(ReadDosFile("C:\\VRD\\ECO.DAT"), std::string(20000, 'e'));
+  EXPECT_EQ(w.LogLines, std::vector<std::string>{"FILE C:\\VRD\\VRD16.EXE"});
+  EXPECT_FALSE(platform::FileExists("C:\\EVIL.EXE"));
+  ASSERT_EQ(user.BoxNumbers(), std::vector<int32_t>{125});
+  EXPECT_EQ(user.Boxes[0].Text, "..\\EVIL.EXE invalid.");
+  EXPECT_FALSE(w.DecompressLZHFile("A:\\NONE.ORV", "C:\\VRD", 0));
+}
+
+}  // namespace
