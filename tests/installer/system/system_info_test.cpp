@@ -31,3 +31,22 @@ TEST(WindowsInfo, VersionTypeAndFontsDirectory) {
 
 }  // namespace
 }  // namespace installer::system
+
+#include "installer/system/setup_bitmap.h"
+#include "tests/installer/archive/archive_test_support.h"
+
+namespace installer::system {
+namespace {
+
+TEST(SetupBitmap, FoundBesideTheProgramIgnoringCase) {
+  archive::testing::TempDir dir;
+  archive::testing::WriteBytes(dir.path() / "Setup1.BMP", {'B', 'M'});
+  archive::testing::WriteBytes(dir.path() / "logo.bmp", {'B', 'M'});
+  EXPECT_EQ(FindSetupBitmap(dir.path().string(), "SETUP1"), (dir.path() / "Setup1.BMP").string());
+  EXPECT_EQ(FindSetupBitmap(dir.path().string(), "logo.bmp"), (dir.path() / "logo.bmp").string());
+  EXPECT_EQ(FindSetupBitmap(dir.path().string(), "NONE"), "");
+  EXPECT_EQ(FindSetupBitmap(dir.path().string(), "..\\logo"), "");
+}
+
+}  // namespace
+}  // namespace installer::system
