@@ -85,11 +85,14 @@ void TMainWindow1::ReadSettings(const std::string& fileName) {
 
 bool TMainWindow1::ProcessSetLine(std::string line, int32_t& descrambleLevel) {
     for (int32_t i = 0; i < descrambleLevel; ++i) DescrambleLine(line, DescrambleKey);
-    std::string word = SplitTrimmed(line, " ");
+    // The marker is looked at before trimming: code 21 counts as a blank there.
+    std::string word = SplitHead(line, " ");
     if (word == std::string(1, kMarkerChar)) {
         ++descrambleLevel;
         return true;
     }
+    word = settings::TrimRight(word);
+    line = settings::TrimLeft(line);
     if (word.empty()) return true;
     const TKeyword* keyword = FindKeyword(word);
     if (!keyword) return false;
