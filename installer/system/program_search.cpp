@@ -59,6 +59,16 @@ ProgramLineCommand ResolveProgramLine(const std::string& expandedLine,
   const std::string word = SplitWord(rest);
   if (word.empty()) return result;
   const std::string wordAndRest = rest.empty() ? word : word + " " + rest;
+  // A line that names the command interpreter itself is run by ours as well.
+  if (platform::EqualsIgnoreCase(word, "COMMAND.COM") || platform::EqualsIgnoreCase(word, "COMMAND.PIF")) {
+    std::string command = rest;
+    if (platform::EqualsIgnoreCase(SplitWord(command), "/C") && !command.empty()) {
+      result.kind = ProgramLineCommand::Kind::kDosCommand;
+      result.dosCommand = command;
+      result.commandLine = wordAndRest;
+      return result;
+    }
+  }
   std::string program = fullSearch(word);
   if (program.empty()) {
     if (word.find('.') != std::string::npos) {
