@@ -1,7 +1,5 @@
 // Finding and reading the settings script: one statement a line, IF blocks, CALL,
 // scrambled lines.
-#include <fstream>
-#include <iterator>
 #include <new>
 #include <optional>
 #include <string>
@@ -9,36 +7,11 @@
 
 #include "installer/core/keywords.h"
 #include "installer/core/main_window.h"
+#include "installer/core/script_file.h"
 #include "installer/strings/install_strings.h"
 #include "platform/dos_paths.h"
 #include "platform/path_text.h"
 #include "settings/strings/text_functions.h"
-
-namespace {
-
-// The lines of a text file as raw bytes: CR LF, LF and CR all end a line; each line
-// cut to 255 characters. Empty when the file cannot be read.
-std::optional<std::vector<std::string>> LoadLines(const std::string& dosName) {
-    std::optional<std::string> host = platform::ToHostPath(dosName);
-    if (!host) return std::nullopt;
-    std::ifstream in(*host, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < data.size()) {
-        std::size_t end = data.find_first_of("\r\n", start);
-        if (end == std::string::npos) end = data.size();
-        lines.push_back(settings::CutText(std::string_view(data).substr(start, end - start)));
-        if (end < data.size() && data[end] == '\r' && end + 1 < data.size() && data[end + 1] == '\n')
-            ++end;
-        start = end + 1;
-    }
-    return lines;
-}
-
-}  // namespace
 
 void TMainWindow1::SetSystemVars() {
     const std::string program = System.ProgramFile();
@@ -69,7 +42,7 @@ void TMainWindow1::ReadSettings(const std::string& fileName) {
     }
     ++CallDepth;
     try {
-        std::optional<std::vector<std::string>> lines = LoadLines(name);
+        std::optional<std::vector<std::string>> lines = LoadScriptLines(name);
         if (!lines) {
             WriteError(101, name);
         } else {

@@ -1,0 +1,88 @@
+// scramble_script: scrambles (or, with -d, descrambles) an installer settings script.
+//
+//   scramble_script [-d] [-k KEY] INPUT OUTPUT
+//
+// Lines after a marker line (a line holding only the character 21) are scrambled once,
+// after a second marker twice, and so on. KEY is ten hexadecimal digits; without it the
+// installer's default key is used. The output is written with CR LF line ends, through a
+// temporary file that is renamed, so a failure leaves no half-written file.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tools/scramble/script_scrambler.h"
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr, "usage: scramble_script [-d] [-k KEY] INPUT OUTPUT\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool descramble = false;
+    TScrambleKey key = kDefaultScrambleKey;
+    std::vector<std::string> files;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "-d") {
+            descramble = true;
+        } else if (arg == "-k") {
+            if (++i >= argc || !ParseScrambleKey(argv[i], key)) {
+                std::fprintf(stderr, "scramble_script: the key must be ten hexadecimal digits\n");
+                return 2;
+            }
+        } else {
+            files.push_back(arg);
+        }
+    }
+    if (files.size() != 2) return Usage();
+
+    std::ifstream in(files[0], std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "scramble_script: cannot read %s\n", files[0].c_str());
+        return 1;
+    }
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Lines are split without cutting, so that an over-long line is refused, not cut.
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < data.size();) {
+        std::size_t end = data.find_first_of("\r\n", start);
+        if (end == std::string::npos) end = data.size();
+        lines.push_back(data.substr(start, end - start));
+        if (end + 1 < data.size() && data[end] == '\r' && data[end + 1] == '\n') ++end;
+        start = end + 1;
+    }
+
+    TScrambleResult result = ScrambleScript(lines, key, descramble);
+    if (!result.Error.empty()) {
+        std::fprintf(stderr, "scramble_script: %s: %s\n", files[0].c_str(), result.Error.c_str());
+        return 1;
+    }
+
+    const std::string temp = files[1] + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        for (const std::string& line : result.Lines) out << line << "\r\n";
+        out.flush();
+        if (!out) {
+            std::fprintf(stderr, "scramble_script: cannot write %s\n", files[1].c_str());
+            std::error_code ec;
+            std::filesystem::remove(temp, ec);
+            return 1;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, files[1], ec);
+    if (ec) {
+        std::fprintf(stderr, "scramble_script: cannot write %s\n", files[1].c_str());
+        std::filesystem::remove(temp, ec);
+        return 1;
+    }
+    return 0;
+}
