@@ -19,10 +19,10 @@ std::mutex& RefresherMutex() {
   static std::mutex m;
   return m;
 }
+void RunFcCache(const std::string& folder) { platform::StartDetached("fc-cache", {"-f", folder}); }
+
 FontCacheRefresher& Refresher() {
-  static FontCacheRefresher r = [](const std::string& folder) {
-    platform::StartDetached("fc-cache", {"-f", folder});
-  };
+  static FontCacheRefresher r = RunFcCache;
   return r;
 }
 
@@ -66,7 +66,7 @@ std::string UserFontFolder() {
 
 void SetFontCacheRefresher(FontCacheRefresher refresher) {
   std::lock_guard<std::mutex> lock(RefresherMutex());
-  Refresher() = std::move(refresher);
+  Refresher() = refresher ? std::move(refresher) : FontCacheRefresher(RunFcCache);
 }
 
 void RefreshFontCache() {

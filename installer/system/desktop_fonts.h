@@ -11,7 +11,8 @@ namespace installer::system {
 
 std::string UserFontFolder();
 
-// Refreshes fontconfig's cache of the user font folder; replaceable for tests.
+// Refreshes fontconfig's cache of the user font folder (fc-cache, started without a
+// shell); replaceable for tests, an empty function restores it.
 using FontCacheRefresher = std::function<void(const std::string& folder)>;
 void SetFontCacheRefresher(FontCacheRefresher refresher);
 void RefreshFontCache();
