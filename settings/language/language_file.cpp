@@ -1,5 +1,7 @@
 #include "settings/language/language_file.h"
 
+#include <unordered_map>
+
 #include "platform/dos_paths.h"
 #include "platform/path_text.h"
 #include "platform/profile.h"
@@ -13,6 +15,8 @@ namespace {
 std::string gLanguageDirectory;
 bool gDirectorySet = false;
 std::string gLanguageFile;
+// [Messages] read once at opening: the window asks for dozens of messages per redraw.
+std::unordered_map<std::string, std::string> gMessages;
 
 constexpr std::size_t kTextBuffer = 256;  // 255 characters
 
@@ -51,9 +55,18 @@ std::string FindLanguageFile(std::string_view directory, std::string_view langua
 
 std::string GetLanguageFileName() { return FindLanguageFile(LanguageDirectory(), Settings.Language); }
 
-void OpenLanguageFile() { gLanguageFile = GetLanguageFileName(); }
+void OpenLanguageFile() {
+    gLanguageFile = GetLanguageFileName();
+    gMessages.clear();
+    if (gLanguageFile.empty()) return;
+    for (platform::ProfileEntry& e : platform::GetPrivateProfileSection("Messages", gLanguageFile))
+        gMessages.emplace(TrimBoth(e.key), CutText(e.value));  // the first entry of a key wins
+}
 
-void CloseLanguageFile() { gLanguageFile.clear(); }
+void CloseLanguageFile() {
+    gLanguageFile.clear();
+    gMessages.clear();
+}
 
 const std::string& LanguageFilePath() { return gLanguageFile; }
 
@@ -64,7 +77,8 @@ std::string ReadLanguageText(std::string_view section, std::string_view key, std
 
 std::string GetMessageText(std::uint16_t number) {
     std::string n = std::to_string(number);
-    return ReadLanguageText("Messages", n, "Error/Message #" + n);
+    auto found = gMessages.find(n);
+    return found != gMessages.end() ? found->second : "Error/Message #" + n;
 }
 
 std::string GetSectionText(std::string_view section, std::uint16_t number) {
