@@ -4,6 +4,7 @@
 
 #include "installer/strings/install_strings.h"
 #include "platform/dos_paths.h"
+#include "platform/profile.h"
 
 TMainWindow1::TMainWindow1(InstallerUser& user, InstallerSystem& system)
     : User(user),
@@ -20,12 +21,22 @@ TMainWindow1::TMainWindow1(InstallerUser& user, InstallerSystem& system)
 void TMainWindow1::FormCreate() {
     ConditionValue = true;
     SetSystemVars();
+    LoadDescrambleKey();
     ReadSettings(ScriptName);
     if (!HandedOver && platform::FileExists(MakeAbsolute(InstDir, LogName))) {
         MainDir = InstDir;
         UninstallMode = true;
         Installed = true;
     }
+}
+
+void TMainWindow1::LoadDescrambleKey() {
+    const std::string file = MakeAbsolute(InstDir, Name + ".INI");
+    if (!platform::FileExists(file)) return;
+    const std::string text = platform::GetPrivateProfileString("Setup", "ScrambleKey", "", file);
+    if (text.empty()) return;
+    if (!ParseScrambleKey(text, DescrambleKey))
+        WriteErrorText("The ScrambleKey of ~@ is not ten hexadecimal digits; the built-in key is used.", file);
 }
 
 bool TMainWindow1::OptionsEnabled() const {

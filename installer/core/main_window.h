@@ -25,6 +25,7 @@
 #include "installer/core/script_items.h"
 #include "installer/core/scramble.h"
 #include "installer/core/status_form.h"
+#include "installer/strings/install_strings.h"
 
 // Texts are cut to this length wherever they are stored.
 inline constexpr std::size_t kMaxText = 255;
@@ -129,6 +130,8 @@ public:
     bool BlockOpen = false;   // an IF block is open
     int CallDepth = 0;        // scripts being read, CALLs included
     // Key of the line descrambling; obfuscation against casual reading, not secrecy.
+    // A product may set its own in "ScrambleKey" of [Setup] in ~NAME.INI beside the
+    // installer (LoadDescrambleKey).
     TScrambleKey DescrambleKey = kDefaultScrambleKey;
 
     // ---- Set by SetSystemVars ----------------------------------------------------------
@@ -177,8 +180,11 @@ public:
     std::deque<std::string> DirsToRemove;     // filled by the uninstall replay
 
     // ==== Start-up, window state and message boxes (installer/core) =====================
-    // Defaults, SetSystemVars, ReadSettings of the script, uninstall-mode test.
+    // Defaults, SetSystemVars, the descrambling key, ReadSettings of the script, the
+    // uninstall-mode test. (The hand-over check of start-up belongs between the script
+    // and the uninstall-mode test.)
     void FormCreate();
+    void LoadDescrambleKey();
     bool OptionsEnabled() const;
     const std::string& MessageText(int32_t number) const;  // "" outside 100..146
     bool AskYesNo(const std::string& text, const std::string& arg, int32_t number);
@@ -231,7 +237,7 @@ public:
     std::string GetFontsDir();
 
     // ==== Declared for the later steps; each defines its bodies in its own folder ========
-    // Window (Qt front end): run level and the automatic buttons.
+    // Window (installer/window): run level and the automatic buttons.
     void SetRunLevel();
     void AskFunction();
     void UpdateError(const std::string& fileName, const std::string& backupName);

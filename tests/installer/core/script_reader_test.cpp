@@ -230,4 +230,15 @@ TEST_F(ScriptReader, InvalidScrambledLineIsShownAsRead) {
     EXPECT_EQ(user.Boxes[0].Text.find("BOGUS"), std::string::npos);
 }
 
+TEST_F(ScriptReader, ScrambleKeySetting) {
+    WriteDosFile("A:\\INSTAL16.INI", "[Setup]\r\nScrambleKey=0102030405\r\n");
+    TMainWindow1& w = Start("");
+    EXPECT_EQ(w.DescrambleKey, (TScrambleKey{1, 2, 3, 4, 5}));
+    WriteDosFile("A:\\INSTAL16.INI", "[Setup]\r\nScrambleKey=nonsense\r\n");
+    TMainWindow1& w2 = Start("");
+    EXPECT_EQ(w2.DescrambleKey, kDefaultScrambleKey);
+    ASSERT_EQ(user.Boxes.size(), 1u);
+    EXPECT_EQ(user.Boxes[0].Kind, TBoxKind::Error);
+}
+
 }  // namespace
