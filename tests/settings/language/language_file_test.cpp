@@ -90,3 +90,26 @@ TEST_F(LanguageFile, StatusOfAnotherLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LanguageFile, BrokenFilesGiveTextsOrFallbacksButNeverFail) {
+    std::mt19937 rng(7);
+    for (int round = 0; round < 20; ++round) {
+        std::string bytes;
+        for (int i = 0; i < 4000; ++i) {
+            int pick = rng() % 10;
+            bytes += pick == 0 ? '\n' : pick == 1 ? '=' : pick == 2 ? '[' : pick == 3 ? ']' : static_cast<char>(rng());
+        }
+        if (round % 2) bytes = "[Messages]\r\n" + bytes;
+        WriteFile("English.lng", bytes);
+        OpenLanguageFile();
+        EXPECT_LE(GetMessageText(1017).size(), 255u);
+        for (const LanguageObjectEntry& e : ReadLanguageObjects()) {
+            EXPECT_FALSE(e.key.empty());
+            EXPECT_LE(e.value.size(), 255u);
+        }
+    }
+}
+
+}  // namespace

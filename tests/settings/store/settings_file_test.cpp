@@ -177,3 +177,23 @@ TEST_F(SettingsFile, SaveThenLoadGivesTheSameRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SettingsFile, BrokenFileLoadsWithoutFailing) {
+    std::mt19937 rng(11);
+    for (int round = 0; round < 10; ++round) {
+        std::string bytes = "[Board]\r\n";
+        for (int i = 0; i < 3000; ++i) {
+            int pick = rng() % 12;
+            bytes += pick == 0 ? '\n' : pick == 1 ? '=' : pick == 2 ? ',' : static_cast<char>(rng());
+        }
+        WriteIni(bytes);
+        LoadSettings(IniPath());
+        EXPECT_EQ(Settings.Version, 35);
+        EXPECT_EQ(Settings.FontChars.size(), 22u);
+        EXPECT_LE(Settings.Language.size(), 255u);
+    }
+}
+
+}  // namespace
