@@ -1,0 +1,336 @@
+// The game program's main window and, at the same time, its one game object: the game
+// being played or replayed, what the window is doing, who plays which side, and the
+// engine it drives. Methods live in the folder of the subsystem they belong to; each
+// block below names its subject.
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/clock_face.h"
+#include "controls/line.h"
+#include "controls/transparent_image.h"
+#include "engine/engine_api.h"
+#include "engine/engine_records.h"
+#include "game/core/game_text_store.h"
+#include "game/core/move_hints.h"
+#include "game/core/move_history.h"
+#include "game/core/taken_pieces.h"
+#include "gamewindow/core/command_switches.h"
+#include "gamewindow/core/game_modes.h"
+#include "gamewindow/core/settings_file_choice.h"
+#include "gamewindow/core/window_rules.h"
+#include "settings/directories/program_dirs.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QTableWidget;
+class QTimer;
+class QToolButton;
+
+namespace gamewindow {
+
+class IdleDriver;
+
+// The run mode of this program; set only while the command line is read.
+extern TRunMode RunMode;
+
+// What the program block hands the window: the arguments after the program name, and
+// the program file. Tests fill it themselves.
+struct TProgramStart {
+  std::vector<std::string> Args;
+  std::string ProgramFile;
+  bool Calibrate = true; // false: tests set the delay figure themselves
+};
+
+class TChessForm : public QMainWindow {
+  Q_OBJECT
+
+public:
+  explicit TChessForm(const TProgramStart& start, QWidget* parent = nullptr);
+  ~TChessForm() override;
+
+  // ---- Components -------------------------------------------------------------------
+  QMenu* FileMenu1 = nullptr;
+  QMenu* PlayMenu1 = nullptr;
+  QMenu* MoveMenu1 = nullptr;
+  QMenu* HelpMenu1 = nullptr;
+  QMenu* SpeakMenu1 = nullptr;
+  QAction *FileNew1 = nullptr, *FileOpen1 = nullptr, *FileReopen1 = nullptr, *FileSave1 = nullptr,
+          *FileSaveAs1 = nullptr, *CopyGame1 = nullptr, *PasteGame1 = nullptr, *EnterPosition1 = nullptr,
+          *PrintMoves1 = nullptr, *BoardPrint1 = nullptr, *PrintSetup1 = nullptr, *FileExit1 = nullptr;
+  QAction *AutoPlay1 = nullptr, *PlayWhite1 = nullptr, *PlayBlack1 = nullptr, *TwoPlayer1 = nullptr,
+          *Analyse1 = nullptr, *Variation1 = nullptr, *Opening1 = nullptr, *BoardSetup1 = nullptr, *Clear1 = nullptr,
+          *SetBoardState1 = nullptr, *Rotate1 = nullptr, *GameInfo1 = nullptr, *Options1 = nullptr;
+  QAction *Undo1 = nullptr, *Redo1 = nullptr, *UndoAll1 = nullptr, *RedoAll1 = nullptr, *Hint1 = nullptr,
+          *EnterMove1 = nullptr, *ComputerMove1 = nullptr, *Stop1 = nullptr, *Replay1 = nullptr, *Freeze1 = nullptr,
+          *Resign1 = nullptr, *OfferDraw1 = nullptr, *Comment1 = nullptr;
+  QAction *SpeakMove1 = nullptr, *SpeakStatus1 = nullptr;
+  std::array<QAction*, 8> SpeakRanks{};  // SpeakRank11 .. SpeakRank81
+  std::array<QAction*, 8> SpeakFiles{};  // SpeakFilea1 .. SpeakFileh1
+  QAction *HelpHelp1 = nullptr, *HelpUsing1 = nullptr, *HelpIndex1 = nullptr, *SearchHelpfor1 = nullptr,
+          *BeginnersInfo1 = nullptr, *Rules1 = nullptr, *TipoftheDay1 = nullptr, *VardelWebSite1 = nullptr,
+          *HelpAbout1 = nullptr;
+
+  QWidget* ButtonPanel = nullptr;
+  QToolButton *NewButton = nullptr, *OpenButton = nullptr, *SaveButton = nullptr, *PrintButton = nullptr,
+              *CopyButton = nullptr, *PasteButton = nullptr, *SetupButton = nullptr, *AutoPlayButton = nullptr,
+              *PlayWhiteButton = nullptr, *PlayBlackButton = nullptr, *TwoPlayerButton = nullptr,
+              *AnalyseButton = nullptr, *RotateButton = nullptr, *VariationButton = nullptr, *FreezeButton = nullptr,
+              *OptionsButton = nullptr, *UndoButton = nullptr, *RedoButton = nullptr, *UndoAllButton = nullptr,
+              *RedoAllButton = nullptr, *HintButton = nullptr, *ComputerButton = nullptr, *StopButton = nullptr,
+              *ReplayButton = nullptr, *HelpButton = nullptr;
+
+  QFrame* BoardPanel = nullptr;
+  QLabel* FreezePanel = nullptr;
+  orv::TTransparentImage* DragPiece = nullptr;
+  orv::TLine* MarkerLine = nullptr;
+  QLabel* WhiteLabel = nullptr;
+  QLabel* BlackLabel = nullptr;
+
+  QFrame* StatusPanel = nullptr;
+  QLabel* TurnPanel = nullptr;
+  QLabel* ModeLabel = nullptr;
+  orv::TClockFace* WhiteClockFace = nullptr;
+  orv::TClockFace* BlackClockFace = nullptr;
+  orv::TClockFace* GameClockFace = nullptr;
+  QFrame* MovesPanel = nullptr;
+  QTableWidget* DrawGrid = nullptr;
+  QFrame* WorkingPanel = nullptr;
+  QLabel* SearchLabel = nullptr;
+  QLabel* ValueLabel = nullptr;
+  QLabel* BestLineLabel = nullptr;
+  QPlainTextEdit* CommentMemo = nullptr;
+  QFrame* MessagePanel = nullptr;
+  QPlainTextEdit* MessageMemo = nullptr;
+
+  QTimer* FinishTimer = nullptr;
+  QTimer* FlashTimer = nullptr;
+  std::string OpenDialogFilter;
+  std::string SaveDialogFilter;
+
+  // ---- The game state ---------------------------------------------------------------
+  std::int16_t BusyCount = 0;
+  std::int64_t LastStatusTime = 0; // milliseconds of the program's clock
+  std::array<orv::TClockFace*, 2> PlayerClocks{};
+  orv::TClockFace* ActiveClock = nullptr;
+  std::int16_t ClockPress = 0; // 0 handed over, 1 turn running, 2 moved, clock not pressed
+  TBoard StandardBoard{};
+  TPositionInfo StandardPositionInfo{};
+  std::array<std::int16_t, 2> ClickFrom{}; // two-click move state
+  std::array<std::int16_t, 2> ClickTo{};
+  FinishLimit FinishTime;                  // with the warning flag of the run-time limit
+  bool AutoFrozen = false;
+  std::string ProgramDir;
+  std::string AssocDir;
+  std::string GameName;
+  std::string GameExt;
+  bool StandardStart = true;
+  bool GameOver = false;
+  TGameState GameState = gsStopped;
+  TPlayerMode PlayerMode = pmNone;
+  std::uint8_t LastStatus = 0;
+  std::uint8_t LastStatusSide = 0;
+  std::uint8_t Winner = 0;
+  std::string StatusLine;
+  std::string StatusMessage;
+  std::int16_t FirstPly = 0;
+  std::int16_t LastPly = 0;
+  std::int16_t CurrentPly = -1;
+  std::int16_t StartPly = 0;
+  TBoard Board{};
+  TPositionInfo PositionInfo{};
+  game::THintList MoverHints{};
+  game::THintList OpponentHints{};
+  game::TTakenPieces Taken{}; // TakenCount and TakenList
+  bool Modified = false;
+  bool DescriptiveInput = false;
+  std::array<std::string, 10> RecentGames; // 1..9
+
+  game::MoveHistory MoveHistory;
+  game::GameTextStore GameText;
+
+  // ---- Game flow --------------------------------------------------------------------
+  void InitPlayer(int ply);
+  bool InitGame(const TBoard* board, const TPositionInfo* info);
+  void InitAndRedrawGame(const TBoard* board, const TPositionInfo* info);
+  void StartupGame();
+  void ReactivateGame();
+  void ActivateGame();
+  void SetActiveTimer();
+  void StopActiveTimer();
+  void StartActiveTimer();
+  void SetFreeze();
+  void ResetFreeze();
+  void DoAutoFreeze();
+  void UndoAutoFreeze();
+  void SetStrength();
+  bool ComputersTurn() const;
+  void SetGameMode(TGameState state);
+  void UpdateGameOver();
+  void StopAnalyseMode();
+  void RestoreGameMode(TGameState state);
+  void SetGamePlay(TPlayerMode mode);
+  void StartNextMove();
+  void RefreshGameState();
+  void ReportGameState(int level);
+  void SetGameName(const std::string& name);
+  void RestartGame(int ply);
+  bool UndoMove();
+  bool RedoMove();
+  void GotoMove(int ply, bool silent);
+  void BoardSetupMode(bool clear);
+
+  // ---- Start-up, run modes and shut-down --------------------------------------------
+  void FormCreate();
+  void FormShow();
+  void FormActivate();
+  bool FormCloseQuery();
+  void FormClose();
+  void FormDestroy();
+  void FinishTimerTimer();
+  void SetFinishTime(std::int32_t minutes);
+  bool OkToCloseForm();
+  void EffectOptions();
+  std::string BuildFormCaption() const;
+  void SetFormCaption();
+  void SetFormBorder();
+  void ShowMenus();
+  void ReadParamSwitches();
+  void ReadParamFiles();
+  void DropFiles(const std::vector<std::string>& files);
+  // Message filters; true when the message is handled (not passed on).
+  bool AppMessageNormal(QObject* target, QEvent* event);
+  bool AppMessageScreenSaver(QObject* target, QEvent* event);
+  const TStartOptions& StartOptions() const { return startOptions_; }
+  const std::string& SettingsFile() const { return settingsFile_; }
+  bool FirstActivationDone() const { return activated_; }
+  IdleDriver& Idle() { return *idle_; }
+
+  // ---- Move history and move records ------------------------------------------------
+  std::uint8_t SideToMove() const;
+  std::uint8_t OtherSide() const;
+  std::uint8_t CurrentGameStatus(std::int16_t& mateIn);
+  void GetAcceptedMove(TMoveRecord& move);
+  void GetPlyMove(int ply, TMoveRecord& move) const;
+  const std::string* PlyComment(int ply) const;
+  std::string GameTitle() const;
+  void AddTakenPiece(int colour, int type);
+  void RemoveTakenPiece(int colour, int type);
+  void WaitWithRefresh(std::int32_t ms);
+
+  // ---- Move notation ----------------------------------------------------------------
+  std::string MoveText(int style, const TMoveRecord& move, int side) const;
+  std::string MoveColumnText(int style, const TMoveRecord& move, int side) const;
+  std::string WorkingMoveText(const TMoveRecord& move, int side) const;
+  std::string PlyMoveText(int style, int ply);
+  std::string PlyMoveColumnText(int style, int ply);
+  std::string ResultText(int form, int winner);
+  std::string StatusMoveText() const;
+  std::string StatusTypeText(int engineStatus) const;
+
+  // ---- Move hints and position queries ----------------------------------------------
+  void ComputeHints();
+
+  // ---- Board view and piece images (full versions to come) --------------------------
+  void RedrawForm();
+  void RedrawBoard();
+  void RedrawTaken(int mode);
+  void RedrawClocks();
+  void UpdatePieces();
+  void ResetSquares();
+  void RotateBoard();
+  void DebugBoard();
+  bool SetupBoard();
+  void TakePieceNo(int index);
+  void UpdateTurnMenus();
+  void UpdateModeMenus();
+  void MoveDelayPause();
+
+  // ---- Move input (full versions to come) -------------------------------------------
+  void CancelClickMove();
+
+  // ---- Window layout, move grid and status texts (full versions to come) ------------
+  void ResizeForm();
+  void UpdateTurnStatus();
+  void UpdateModeStatus();
+  void UpdateTimeStatus();
+  void FocusGrid();
+  void ResetMoveGrid();
+
+  // ---- Move acceptance, undo and comments (full versions to come) -------------------
+  void BoardExecuteMove(TMoveRecord& move);
+  void BoardRetractMove(const TMoveRecord& move);
+  void StoreComment();
+
+  // ---- Computer move, idle driver and time controls (full versions to come) ---------
+  void AppIdle();
+  void StartComputerMove();
+  void ClockChange();
+  bool TimeExpired();
+  bool GameTimeExpired();
+  bool TurnTimeExpired();
+  bool HourTimeExpired();
+  bool SandTimeExpired();
+  int PlayedLeastTime() const;
+
+  // ---- Menu and button commands (full versions to come) -----------------------------
+  void New1Click();
+  void AutoPlay1Click();
+  void Options1Click();
+
+  // ---- Game files, game information, recent games (full versions to come) -----------
+  bool LoadGame(const std::string& fileName);
+  bool LoadPGN(const std::string& fileName);
+  void ShowPlayerNames();
+  void InitGameInfo();
+  void ClearGameInfo();
+  void LoadGameHistory();
+  void AddGameHistory(const std::string& fileName);
+
+  // ---- Language texts, tips, sounds (full versions to come) -------------------------
+  void ShowTipOfTheDay();
+  void CreatePlaceSound();
+  void FreePlaceSound();
+  void StopSounds();
+  void SpeakLastMove();
+  void PlayStatusSound(int status);
+
+protected:
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* target, QEvent* event) override;
+
+private:
+  void CreateComponents();
+  void CreateMenus();
+  void CreateButtons();
+  void ApplyStartLayout();
+
+  TStartOptions startOptions_;
+  TProgramStart start_;
+  std::string settingsFile_;
+  TWindowKeys windowKeys_;
+  bool activated_ = false;
+  bool shown_ = false;
+  bool destroyed_ = false;
+  bool screenSaverFilter_ = false;
+  ScreenSaverFilter saverFilter_;
+  std::unique_ptr<IdleDriver> idle_;
+};
+
+// The one main window while it lives; nullptr otherwise.
+extern TChessForm* ChessForm;
+
+} // namespace gamewindow
