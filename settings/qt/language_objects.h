@@ -19,7 +19,8 @@ class QWidget;
 // - QHeaderView: the section texts, each section keeping its size;
 // - QAction (a menu item): "caption|shortcut"; without a bar the shortcut is cleared;
 //   QMenu: its title;
-// - a QGroupBox holding QRadioButtons (a radio group): "caption|item|item|...";
+// - a QGroupBox whose direct children include QRadioButtons (a radio group):
+//   "caption|item|item|...", the items in child order;
 // - QToolButton (a speed button): the whole text is the tool tip;
 // - any other widget: "caption|hint", the hint as tool tip (cleared without a bar); the
 //   caption goes to a window's title, a group box's title, or the widget's "text" property;
