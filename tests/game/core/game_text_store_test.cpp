@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -347,6 +348,28 @@ TEST_F(TextStoreTest, FailedWriteLeavesTheOldFileAndIsReported) {
     ++count;
   }
   EXPECT_EQ(count, 1);
+}
+
+TEST_F(TextStoreTest, DosPathsGoThroughTheDrivesFolder) {
+  const char* old = std::getenv("DOS_DRIVES");
+  const std::string saved = old ? old : "";
+  ::setenv("DOS_DRIVES", (dir / "drives").c_str(), 1);
+  fs::create_directories(dir / "drives" / "c" / "games");
+  GameTextStore store(&host);
+  store.ResetGameText("C:\\GAMES\\ONE.PGN");
+  store.WriteGameLine("[Event \"x\"]");
+  EXPECT_TRUE(store.SaveGameText());
+  EXPECT_TRUE(fs::exists(dir / "drives" / "c" / "games" / "ONE.PGN"));
+  ASSERT_TRUE(store.OpenGameText("c:\\games\\one.pgn"));
+  EXPECT_EQ(store.Lines(), (std::vector<std::string>{"[Event \"x\"]"}));
+  store.ResetGameText("C:\\..\\..\\escape.pgn");
+  store.WriteGameLine("x");
+  EXPECT_FALSE(store.SaveGameText());
+  EXPECT_EQ(host.writeErrors, 1);
+  if (old)
+    ::setenv("DOS_DRIVES", saved.c_str(), 1);
+  else
+    ::unsetenv("DOS_DRIVES");
 }
 
 TEST_F(TextStoreTest, SaveToClipboard) {
