@@ -80,8 +80,8 @@ void TMainWindow1::WriteError(int32_t number, const std::string& arg, int32_t nu
         ShowBox(TBoxKind::Error, number, MessageText(number), arg, number2);
 }
 
-void TMainWindow1::WriteErrorText(const std::string& text, const std::string& arg) {
-    ShowBox(TBoxKind::Error, 0, text, arg, 0);
+void TMainWindow1::WriteErrorText(const std::string& text, const std::string& arg, int32_t number) {
+    ShowBox(TBoxKind::Error, 0, text, arg, number);
 }
 
 std::string TMainWindow1::NextField(std::string& line) const {

@@ -36,6 +36,7 @@ inline constexpr int kSlotCount = 20;       // ASK and INPUT slots
 inline constexpr int kButtonCount = 10;     // button tags 1..10
 inline constexpr char kMarkerChar = '\x15'; // the descramble marker line
 inline constexpr int kMaxCallDepth = 16;    // nested CALLs
+inline constexpr int kMaxReportedLines = 20; // invalid lines reported one by one per file
 
 // Show states of StartProgram / ExecProgWin.
 inline constexpr int kShowNormal = 1;
@@ -192,7 +193,7 @@ public:
     bool WriteWarning(int32_t number, const std::string& arg);
     void WriteError(int32_t number, const std::string& arg, int32_t number2 = 0);
     // An error box with a text of the installer's own (not in the message table).
-    void WriteErrorText(const std::string& text, const std::string& arg);
+    void WriteErrorText(const std::string& text, const std::string& arg, int32_t number = 0);
 
     // ==== Entry dialogs (installer/core) =================================================
     bool AskInput(const std::string& prompt, const std::string& arg, std::string& value,

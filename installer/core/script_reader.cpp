@@ -46,9 +46,14 @@ void TMainWindow1::ReadSettings(const std::string& fileName) {
         if (!lines) {
             WriteError(101, name);
         } else {
-            int32_t level = 0;
+            // A file that is no script at all (a program passed by mistake) would
+            // otherwise bury the user under one box per line.
+            int32_t level = 0, invalid = 0;
             for (const std::string& line : *lines)
-                if (!ProcessSetLine(line, level)) WriteError(102, line);
+                if (!ProcessSetLine(line, level) && ++invalid <= kMaxReportedLines) WriteError(102, line);
+            if (invalid > kMaxReportedLines)
+                WriteErrorText("~# more invalid lines of settings file ~@ were not shown.", name,
+                               invalid - kMaxReportedLines);
         }
     } catch (const std::exception&) {
         WriteError(101, name);

@@ -230,6 +230,28 @@ TEST_F(ScriptReader, InvalidScrambledLineIsShownAsRead) {
     EXPECT_EQ(user.Boxes[0].Text.find("BOGUS"), std::string::npos);
 }
 
+TEST_F(ScriptReader, AFileThatIsNoScriptGivesAFewBoxes) {
+    std::string garbage;
+    for (int i = 0; i < 500; ++i) garbage += "\x7f" "ELF\x01\x02 line " + std::to_string(i) + "\n";
+    TMainWindow1& w = Start(garbage + "TITLE Still read\r\n");
+    ASSERT_EQ(int(user.Boxes.size()), kMaxReportedLines + 1);
+    EXPECT_EQ(user.Boxes.back().Text, "480 more invalid lines of settings file A:\\INSTAL16.SET were not shown.");
+    EXPECT_EQ(w.Caption, "Still read");
+}
+
+TEST_F(ScriptReader, RemoveScriptItem) {
+    TRecordList<TScriptItem> list;
+    AddScriptItem(list, "C:\\VARDEL", "");
+    AddScriptItem(list, "C:\\OTHER", "!1");
+    AddScriptItem(list, "c:\\vardel", "");
+    EXPECT_TRUE(RemoveScriptItem(list, "  C:\\Vardel\t"));
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].Text, "C:\\OTHER");
+    EXPECT_FALSE(RemoveScriptItem(list, "C:\\VARDEL"));
+    FreeScriptItems(list);
+    EXPECT_TRUE(list.empty());
+}
+
 TEST_F(ScriptReader, ScrambleKeySetting) {
     WriteDosFile("A:\\INSTAL16.INI", "[Setup]\r\nScrambleKey=0102030405\r\n");
     TMainWindow1& w = Start("");
