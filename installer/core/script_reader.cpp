@@ -29,7 +29,9 @@ void TMainWindow1::SetSystemVars() {
     } else {
         ScriptName = InstDir + Name;
     }
-    if (ScriptName.find('.') == std::string::npos) ScriptName += ".SET";
+    // Only the file name counts: a dot in a directory name ("C:\MY.DIR\", a hidden
+    // Linux directory) must not stop ".SET" from being added.
+    if (platform::ExtractFileName(ScriptName).find('.') == std::string::npos) ScriptName += ".SET";
     CurrDir = platform::GetCurrentDirectory();
 }
 

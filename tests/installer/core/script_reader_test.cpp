@@ -20,6 +20,19 @@ TEST_F(ScriptReader, ScriptNameFromTheInstallersOwnName) {
     EXPECT_EQ(w.CurrDir, "C:\\");
 }
 
+TEST_F(ScriptReader, ScriptNameBesideAnInstallerInADottedDirectory) {
+    system.ProgramFileName = "C:\\MY.DIR\\INSTAL16.EXE";
+    TMainWindow1& w = Window();
+    w.SetSystemVars();
+    EXPECT_EQ(w.ScriptName, "C:\\MY.DIR\\INSTAL16.SET");
+    system.ProgramFileName = "/home/u/.local/bin/INSTAL16";
+    TMainWindow1& w2 = Window();
+    w2.SetSystemVars();
+    EXPECT_EQ(w2.InstDir, "/home/u/.local/bin/");
+    EXPECT_EQ(w2.ScriptName, "/home/u/.local/bin/INSTAL16.SET");
+    EXPECT_EQ(MakeAbsolute(w2.InstDir, "UNINSTAL.LOG"), "/home/u/.local/bin/UNINSTAL.LOG");
+}
+
 TEST_F(ScriptReader, ScriptNameFromTheArgument) {
     struct Case {
         const char* arg;
