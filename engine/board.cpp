@@ -1,5 +1,7 @@
 #include "engine/board.h"
 
+#include "engine/move_visitors.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -26,36 +28,10 @@ const uint8_t BackRank[8] = {ptRook, ptKnight, ptBishop, ptQueen, ptKing, ptBish
 
 TEngineState& S = EngineState;
 
-int RankOf(int square) { return square >> 4; }
-
-bool HoldsPiece(int square, int type, int colour) {
-  return OnBoard(square) && S.Board[square].Type == type && S.Board[square].Colour == colour;
-}
-
-bool IsEmpty(int square) { return S.Board[square].Type == ptNone; }
-
-// The last move made: the generation convention has Top on the slot being tried.
-const TEngineMove& LastMove() { return S.MoveStack[S.Top - 1 >= HistoryBottom ? S.Top - 1 : HistoryBottom]; }
-
-bool IsDoubleStep(const TEngineMove& move) {
-  return move.Type == ptPawn && std::abs(int(move.To) - int(move.From)) >= 32;
-}
-
-void AddWithType(int type) {
-  S.CurrentMove.Type = uint8_t(type);
-  AddMove();
-}
-
-void AddIfPseudoLegal(const TEngineMove& move) {
-  if (!IsPseudoLegal(move)) return;
-  S.CurrentMove = move;
-  AddMove();
-}
-
-void AddEnPassantFrom(int from, int to) {
-  if (!OnBoard(from)) return;
-  AddIfPseudoLegal(TEngineMove{uint8_t(to), uint8_t(from), 1, ptPawn, 0});
-}
+using movegen::HoldsPiece;
+using movegen::IsDoubleStep;
+bool IsEmpty(int square) { return movegen::IsEmptySquare(square); }
+const TEngineMove& LastMove() { return movegen::LastMoveMade(); }
 
 } // namespace
 
@@ -365,85 +341,21 @@ void AddMove() {
   S.MoveList[++S.MoveCount] = S.CurrentMove;
 }
 
-void AddPromotions() {
-  S.CurrentMove.Special = 1;
-  for (int type : {ptQueen, ptRook, ptBishop, ptKnight}) AddWithType(type);
-  S.CurrentMove.Special = 0;
+namespace {
+
+bool Collect(const TEngineMove& move) {
+  S.CurrentMove = move;
+  AddMove();
+  return false;
 }
 
-void CapturesOn(int square) {
-  TEngineMove& m = S.CurrentMove;
-  m.To = uint8_t(square);
-  m.Special = 0;
-  m.Captured = S.Board[square].Type;
-  const int behind = square - PawnStep(S.Side);
-  const bool lastRank = RankOf(square) == 0 || RankOf(square) == 7;
-  for (int from : {behind - 1, behind + 1}) {
-    if (!HoldsPiece(from, ptPawn, S.Side)) continue;
-    m.From = uint8_t(from);
-    m.Type = ptPawn;
-    if (lastRank)
-      AddPromotions();
-    else
-      AddMove();
-  }
-  for (int slot = S.LastOfficer[S.Side]; slot >= 0; --slot) {
-    const TPieceSlot& piece = S.PieceList[S.Side][slot];
-    if (piece.Type == ptNone || piece.Type == ptPawn) continue;
-    if (!PieceAttacks(piece.Type, S.Side, piece.Square, square)) continue;
-    m.From = piece.Square;
-    AddWithType(piece.Type);
-  }
-}
+} // namespace
 
-void PieceMoves(int square) {
-  TEngineMove& m = S.CurrentMove;
-  const int type = S.Board[square].Type;
-  m.From = uint8_t(square);
-  m.Special = 0;
-  m.Captured = 0;
-  m.Type = uint8_t(type);
-  auto addStep = [&](int to) {
-    if (!OnBoard(to) || !IsEmpty(to)) return false;
-    m.To = uint8_t(to);
-    AddMove();
-    return true;
-  };
-  switch (type) {
-  case ptKing:
-    for (int d = 7; d >= 0; --d) addStep(square + Directions[d]);
-    break;
-  case ptKnight:
-    for (int k = 7; k >= 0; --k) addStep(square + KnightSteps[k]);
-    break;
-  case ptQueen:
-  case ptRook:
-  case ptBishop: {
-    const int first = type == ptBishop ? 4 : 0;
-    const int last = type == ptRook ? 3 : 7;
-    for (int d = last; d >= first; --d)
-      for (int to = square + Directions[d]; addStep(to); to += Directions[d]) {
-      }
-    break;
-  }
-  case ptPawn: {
-    const int step = PawnStep(S.Side);
-    const int to = square + step;
-    if (!OnBoard(to) || !IsEmpty(to)) break;
-    m.To = uint8_t(to);
-    if (RankOf(to) == 0 || RankOf(to) == 7) {
-      AddPromotions();
-      break;
-    }
-    AddMove();
-    const int rank = RankOf(square);
-    if (rank <= 1 || rank >= 6) addStep(to + step);
-    break;
-  }
-  default:
-    break;
-  }
-}
+void AddPromotions() { movegen::VisitPromotions(S.CurrentMove, Collect); }
+
+void CapturesOn(int square) { movegen::VisitCapturesOn(square, Collect); }
+
+void PieceMoves(int square) { movegen::VisitPieceMoves(square, Collect); }
 
 void GenerateMoves() {
   S.MoveCount = 0;
@@ -452,22 +364,10 @@ void GenerateMoves() {
   const int opponent = S.Opponent;
   for (int slot = 1; slot <= S.LastSlot[opponent]; ++slot)
     if (S.PieceList[opponent][slot].Type != ptNone) CapturesOn(S.PieceList[opponent][slot].Square);
-  AddIfPseudoLegal(CastlingMoves[side][1]);
-  AddIfPseudoLegal(CastlingMoves[side][0]);
+  movegen::VisitCastling(Collect);
   for (int slot = S.LastSlot[side]; slot >= 0; --slot)
     if (S.PieceList[side][slot].Type != ptNone) PieceMoves(S.PieceList[side][slot].Square);
-  if (NoMoveMadeYet()) {
-    if (OnBoard(S.StartEnPassant)) {
-      const int behind = S.StartEnPassant - 16 + 32 * side;
-      AddEnPassantFrom(behind - 1, S.StartEnPassant);
-      AddEnPassantFrom(behind + 1, S.StartEnPassant);
-    }
-  } else if (IsDoubleStep(LastMove())) {
-    const TEngineMove& last = LastMove();
-    const int to = (int(last.To) + int(last.From)) / 2;
-    AddEnPassantFrom(last.To - 1, to);
-    AddEnPassantFrom(last.To + 1, to);
-  }
+  movegen::VisitEnPassant(Collect);
 }
 
 void NextMove() {

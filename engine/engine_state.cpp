@@ -4,6 +4,7 @@
 
 #include "engine/board.h"
 #include "engine/evaluation.h"
+#include "engine/opening_book.h"
 
 TEngineState EngineState;
 TEngineState StoredEngineState;
@@ -21,4 +22,5 @@ void InitEngineUnit() {
   std::memset(&StoredEngineState, 0, sizeof(TEngineState));
   BuildAttackTable();
   BuildBitCountTables();
+  LoadBook();
 }
