@@ -151,7 +151,39 @@ void GameTextStore::WriteKeyColor(const std::string& key, int32_t colour) {
 void GameTextStore::WritePGNTag(const std::string& key, const std::string& value, const std::string& fallback) {
   const std::string& text = value.empty() ? fallback : value;
   if (text.empty()) return;
-  WriteGameLine("[" + key + " \"" + text + "\"]");
+  WriteGameLine("[" + key + " \"" + EscapePGNTagValue(text) + "\"]");
+}
+
+std::string EscapePGNTagValue(std::string_view value) {
+  std::string text;
+  text.reserve(value.size());
+  for (char c : value) {
+    if (c == '\\' || c == '"') text += '\\';
+    text += (c == '\r' || c == '\n' || c == '\t') ? ' ' : c;
+  }
+  return text;
+}
+
+std::string PGNTagLineValue(std::string_view line) {
+  const std::size_t open = line.find('"');
+  if (open == std::string_view::npos) return {};
+  std::string value;
+  bool closed = false;
+  for (std::size_t i = open + 1; i < line.size(); ++i) {
+    const char c = line[i];
+    if (c == '"') {
+      closed = true;
+      break;
+    }
+    if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+      value += line[++i];
+      continue;
+    }
+    value += c;
+  }
+  // An unclosed value ends before the tag's closing bracket.
+  if (!closed && !value.empty() && value.back() == ']') value.pop_back();
+  return settings::TrimBoth(value);
 }
 
 bool GameTextStore::WritePGNComment(std::string_view comment) {

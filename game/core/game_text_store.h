@@ -56,6 +56,7 @@ public:
   void WriteKeyBool(const std::string& key, bool value);
   void WriteKeyReal(const std::string& key, double value);
   void WriteKeyColor(const std::string& key, int32_t colour);
+  // [Key "value"], the value escaped (see EscapePGNTagValue).
   void WritePGNTag(const std::string& key, const std::string& value, const std::string& fallback);
   // The comment in braces into the token stream; false for an empty comment.
   bool WritePGNComment(std::string_view comment);
@@ -99,6 +100,15 @@ bool MatchKeyInt(std::string_view word, std::string_view key, std::string_view r
 bool MatchKeyBool(std::string_view word, std::string_view key, std::string_view rest, bool& value);
 bool MatchKeyReal(std::string_view word, std::string_view key, std::string_view rest, double& value);
 bool MatchKeyColor(std::string_view word, std::string_view key, std::string_view rest, int32_t& value);
+
+// --- PGN tag values ---
+// A backslash and a double quote are written with a backslash in front; line breaks and
+// tabs become blanks.
+std::string EscapePGNTagValue(std::string_view value);
+// The value of a PGN tag line: the text after the first double quote up to the next one
+// that is not escaped (or the end of the line), unescaped and trimmed. Empty when the
+// line holds no double quote.
+std::string PGNTagLineValue(std::string_view line);
 
 // Decimal int32 with an optional sign, blanks around it allowed.
 std::optional<int32_t> ParseDecimal(std::string_view text);

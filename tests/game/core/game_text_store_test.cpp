@@ -262,6 +262,23 @@ TEST(TextStoreKeys, Writers) {
   EXPECT_EQ(store.Lines(), expected);
 }
 
+TEST(TextStoreKeys, PgnTagValuesAreEscapedAndReadBack) {
+  const char* const values[] = {"Casual Game", "He said \"draw\"", "C:\\GAMES\\", "\\\"", "x]"};
+  for (const char* value : values) {
+    GameTextStore store;
+    store.WritePGNTag("Event", value, "?");
+    ASSERT_EQ(store.Lines().size(), 1u);
+    EXPECT_EQ(game::PGNTagLineValue(store.Lines()[0]), value) << store.Lines()[0];
+  }
+  GameTextStore store;
+  store.WritePGNTag("Annotator", "a \"b\" \\ c\r\nd", "");
+  EXPECT_EQ(store.Lines()[0], "[Annotator \"a \\\"b\\\" \\\\ c  d\"]");
+  EXPECT_EQ(game::PGNTagLineValue("[Event \"  old style  \"]"), "old style");
+  EXPECT_EQ(game::PGNTagLineValue("[Event \"unclosed]"), "unclosed");
+  EXPECT_EQ(game::PGNTagLineValue("[Event none]"), "");
+  EXPECT_EQ(game::PGNTagLineValue("[Event \"\"]"), "");
+}
+
 TEST(TextStoreKeys, Matchers) {
   std::string text = "old";
   EXPECT_FALSE(game::MatchKeyString("Event:Casual", "Event", "", text));
