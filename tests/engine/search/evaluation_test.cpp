@@ -86,6 +86,7 @@ TEST(Evaluation, KingAndRookEnding) {
 }
 
 TEST(Evaluation, PawnRowScore) {
+  SetupStartPosition(); // builds the bit-count tables
   EXPECT_EQ(PawnRowScore({0x01, 0x00}), -20);            // isolated
   EXPECT_EQ(PawnRowScore({0x01, 0x01}), -8 - 20 - 40);   // isolated and doubled
   EXPECT_EQ(PawnRowScore({0x03, 0x00}), 0);              // two neighbours
