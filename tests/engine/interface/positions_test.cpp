@@ -1,0 +1,330 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "interface_helpers.h"
+
+namespace {
+
+constexpr const char* Start = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR";
+
+struct Positions : ::testing::Test {
+  void SetUp() override { FreshEngineUnit(); }
+  void TearDown() override { EngineDone(); }
+};
+
+TEST_F(Positions, InitWithoutBoardOrInfoGivesTheStandardStart) {
+  ASSERT_EQ(EngineInit(nullptr, nullptr), 0);
+  TBoard board{}, startBoard{};
+  ASSERT_EQ(EngineGetBoard(board), 0);
+  ASSERT_EQ(EngineGetStartBoard(startBoard), 0);
+  EXPECT_TRUE(SameBoard(board, BoardOf(Start)));
+  EXPECT_TRUE(SameBoard(startBoard, BoardOf(Start)));
+  EXPECT_EQ(EngineSideToMove(), White);
+  TPositionInfo info{};
+  ASSERT_EQ(EngineGetPositionInfo(info), 0);
+  EXPECT_TRUE(SamePositionInfo(info, InfoOf(3, 3, "", 0)));
+  EXPECT_EQ(info.Status, msNormal);
+  TPositionInfo startInfo{};
+  startInfo.Status = 77; // left as it was
+  ASSERT_EQ(EngineGetStartInfo(startInfo), 0);
+  EXPECT_TRUE(SamePositionInfo(startInfo, InfoOf(3, 3, "", 0)));
+  EXPECT_EQ(startInfo.Status, 77);
+  EXPECT_EQ(StoredEngineState.BookPlyLimit, 200);
+  EXPECT_EQ(StoredEngineState.MaxDepth, 23);
+  EXPECT_EQ(StoredEngineState.MoveWatch.Limit, 180);
+  EXPECT_EQ(StoredEngineState.Flags, 0);
+  EXPECT_EQ(StoredEngineState.PlyCount, 0);
+  EXPECT_EQ(EngineStatus(), esIdle);
+  EXPECT_EQ(EngineNodeCount(), 0);
+}
+
+TEST_F(Positions, DepthIsClampedAndNegativeBookDepthChangesNothing) {
+  ASSERT_EQ(EngineInit(nullptr, nullptr), 0);
+  const struct {
+    int16_t asked;
+    uint8_t kept;
+  } cases[] = {{0, 1}, {-5, 1}, {1, 1}, {12, 12}, {23, 23}, {40, 23}};
+  for (const auto& c : cases) {
+    ASSERT_EQ(EngineSetDepth(c.asked), 0);
+    EXPECT_EQ(StoredEngineState.MaxDepth, c.kept) << c.asked;
+  }
+  ASSERT_EQ(EngineSetBookDepth(12), 0);
+  EXPECT_EQ(StoredEngineState.BookPlyLimit, 12);
+  ASSERT_EQ(EngineSetBookDepth(-1), 0);
+  EXPECT_EQ(StoredEngineState.BookPlyLimit, 12);
+}
+
+TEST_F(Positions, ListMovesStopsAfterNAndClosesWithAZeroRecord) {
+  ASSERT_EQ(EngineInit(nullptr, nullptr), 0);
+  TMoveRecord list[25];
+  std::memset(list, 0xAB, sizeof(list));
+  EXPECT_EQ(EngineListMoves(TMoveRecord{}, list, 3), 3);
+  EXPECT_EQ(RecordText(list[0]), "e2e3");
+  EXPECT_EQ(RecordText(list[1]), "e2e4");
+  EXPECT_EQ(RecordText(list[2]), "d2d3");
+  const TMoveRecord zero{};
+  EXPECT_EQ(std::memcmp(&list[3], &zero, sizeof(zero)), 0);
+  EXPECT_EQ(list[4].Piece, 0xAB) << "nothing beyond n + 1 records is written";
+
+  std::memset(list, 0xAB, sizeof(list));
+  EXPECT_EQ(EngineListMoves(TMoveRecord{}, list, 20), 0);
+  for (int i = 0; i < 20; ++i) EXPECT_NE(list[i].Piece, 0) << i;
+  EXPECT_EQ(std::memcmp(&list[20], &zero, sizeof(zero)), 0);
+
+  // A pattern: knight moves only, to any square.
+  TMoveRecord knight{};
+  knight.Piece = ptKnight;
+  EXPECT_EQ(EngineListMoves(knight, list, 20), 0);
+  int count = 0;
+  while (list[count].Piece != 0) ++count;
+  EXPECT_EQ(count, 4);
+
+  EXPECT_EQ(EngineListOpponentMoves(TMoveRecord{}, list, 20), 0);
+  EXPECT_EQ(list[0].FromRank, 7);
+  EXPECT_EQ(EngineSideToMove(), White);
+}
+
+TEST_F(Positions, CompleteMoveFindsTheFromRankAndPromotesToQueen) {
+  ASSERT_EQ(EngineInit(nullptr, nullptr), 0);
+  TMoveRecord knight = Rec("g0f3");
+  knight.FromRank = 0;
+  EXPECT_TRUE(EngineCompleteMove(knight));
+  EXPECT_EQ(knight.FromFile, 7);
+  EXPECT_EQ(knight.FromRank, 1);
+
+  TMoveRecord none = Rec("a0a5");
+  none.FromRank = 0;
+  EXPECT_FALSE(EngineCompleteMove(none));
+  EXPECT_EQ(none.FromRank, 8);
+
+  InitAt("8/4P3/8/8/8/k7/8/K7", White);
+  TMoveRecord promotion = Rec("e7e8");
+  EXPECT_TRUE(EngineCompleteMove(promotion));
+  EXPECT_EQ(promotion.Piece, ptQueen);
+  ASSERT_TRUE(EngineEnterMove(promotion));
+  TBoard board{};
+  EngineGetBoard(board);
+  EXPECT_EQ(board.At(5, 8).Piece, ptQueen);
+}
+
+TEST_F(Positions, MoveCodes) {
+  const struct {
+    const char* placement;
+    const char* move;
+    uint8_t piece;
+    uint8_t code;
+  } cases[] = {
+      {"4k3/8/8/8/8/8/4r3/R3K2R", "e1e2", 0, fmFound},             // takes the checking rook
+      {"4k3/8/8/8/8/8/4r3/R3K2R", "e1d1", 0, fmFound},
+      {"4k3/8/8/8/8/8/4r3/R3K2R", "e1f2", 0, fmLeavesKingInCheck}, // still on the rook's rank
+      {"4k3/8/8/8/8/8/4r3/R3K2R", "a1a8", 0, fmLeavesKingInCheck},
+      {"4k3/8/8/8/8/8/4r3/R3K2R", "e1g1", 0, fmNoSuchMove},        // no castling out of check
+      {"4k3/8/8/8/8/8/4r3/R3K2R", "b1b2", 0, fmNoSuchMove},
+      {"4k3/4r3/8/8/8/8/4B3/4K3", "e2d3", 0, fmLeavesKingInCheck}, // pinned bishop
+      {"4k3/8/8/8/8/8/8/R3K2R", "e1g1", 0, fmFound},
+      {"4k3/8/8/8/8/8/8/R3K2R", "**f1", 0, fmAmbiguous},          // king or rook h1
+      {"4k3/8/8/8/8/8/8/R3K2R", "**f1", ptRook, fmFound},
+      {"4k3/8/8/8/8/8/8/R3K2R", "**d1", ptKing, fmFound},
+  };
+  for (const auto& c : cases) {
+    InitAt(c.placement, White);
+    TMoveRecord r = Rec(c.move);
+    r.Piece = c.piece;
+    EXPECT_EQ(EngineTestMove(r), c.code) << c.placement << " " << c.move;
+  }
+}
+
+TEST_F(Positions, ValidatePositionTable) {
+  const struct {
+    const char* placement;
+    uint8_t side;
+    bool valid;
+  } cases[] = {
+      {Start, White, true},
+      {"4k3/8/8/8/8/8/8/4K2R", White, true},
+      {"4k3/8/8/8/8/8/8/4K2R", Black, true},
+      {"4k2R/8/8/8/8/8/8/4K3", White, false}, // white to move, black's king attacked
+      {"4k2R/8/8/8/8/8/8/4K3", Black, true},
+      {"P3k3/8/8/8/8/8/8/4K3", White, false}, // white pawn on a8
+      {"4k3/8/8/8/8/8/8/p3K3", White, false}, // black pawn on a1
+      {"4k3/8/8/8/8/8/8/8", White, false},    // no white king
+      {"4k2k/8/8/8/8/8/8/4K3", White, false}, // two black kings
+  };
+  for (const auto& c : cases) {
+    InitAt(c.placement, c.side);
+    EXPECT_EQ(EngineValidatePosition(), c.valid) << c.placement << " side " << int(c.side);
+  }
+}
+
+TEST_F(Positions, InitRefusesBoardsTheEngineCannotHoldAndKeepsTheOldEngine) {
+  ASSERT_EQ(EngineInit(nullptr, nullptr), 0);
+  Play({"e2e4"});
+  const std::vector<uint8_t> before = StoredBytes();
+
+  TBoard seventeen = BoardOf("4k3/8/8/8/PPPPPPPP/PPPPPPPP/8/4K3"); // 17 white pieces
+  TBoard badType = BoardOf(Start);
+  badType.At(4, 4).Piece = 7;
+  TBoard badColour = BoardOf(Start);
+  badColour.At(1, 1).Colour = 2;
+  for (const TBoard* board : {&seventeen, &badType, &badColour}) {
+    EXPECT_EQ(EngineInit(board, nullptr), ecRefused);
+    EXPECT_EQ(StoredBytes(), before);
+  }
+  // An en-passant square on an occupied square.
+  const TBoard start = BoardOf(Start);
+  const TPositionInfo occupied = InfoOf(3, 3, "e2", 0);
+  EXPECT_EQ(EngineInit(&start, &occupied), ecRefused);
+  EXPECT_EQ(EngineInit(nullptr, &occupied), ecRefused);
+  EXPECT_EQ(StoredBytes(), before);
+  TMoveRecord last{};
+  EXPECT_EQ(EngineLastMove(last), 0);
+  EXPECT_EQ(RecordText(last), "e2e4");
+
+  // Sixteen pieces a side are fine, and a free en-passant square is taken.
+  const TBoard afterD5 = BoardOf("rnbqkbnr/ppp1pppp/8/3pP3/8/8/PPPP1PPP/RNBQKBNR");
+  const TPositionInfo free = InfoOf(3, 3, "d6", 0);
+  ASSERT_EQ(EngineInit(&afterD5, &free), 0);
+  TPositionInfo info{};
+  EngineGetPositionInfo(info);
+  EXPECT_EQ(info.EnPassantFile, 4);
+  EXPECT_EQ(info.EnPassantRank, 6);
+  EXPECT_EQ(EngineTestMove(Rec("e5d6")), fmFound);
+}
+
+TEST_F(Positions, PositionInfoFollowsCastlingRightsAndDoubleSteps) {
+  ASSERT_EQ(EngineInit(nullptr, nullptr), 0);
+  Play({"e2e4"});
+  TPositionInfo info{};
+  EngineGetPositionInfo(info);
+  EXPECT_EQ(info.EnPassantFile, 5);
+  EXPECT_EQ(info.EnPassantRank, 3);
+  Play({"e7e6", "e1e2"});
+  EngineGetPositionInfo(info);
+  EXPECT_EQ(info.EnPassantFile, 0);
+  EXPECT_EQ(info.WhiteCastling, 0);
+  EXPECT_EQ(info.BlackCastling, 3);
+  Play({"h7h6", "a2a3", "h8h7"});
+  EngineGetPositionInfo(info);
+  EXPECT_EQ(info.BlackCastling, csQueenSide);
+}
+
+TEST_F(Positions, TakeBackRestoresAndRefusesAnythingButTheLastMove) {
+  ASSERT_EQ(EngineInit(nullptr, nullptr), 0);
+  TMoveRecord e4 = Rec("e2e4");
+  ASSERT_TRUE(EngineEnterMove(e4));
+  ASSERT_EQ(EngineLastMove(e4), 0);
+  EXPECT_EQ(e4.Piece, ptPawn);
+  TMoveRecord e5 = Rec("e7e5");
+  ASSERT_TRUE(EngineEnterMove(e5));
+  TMoveRecord last{};
+  EngineLastMove(last);
+  EXPECT_EQ(EngineTakeBack(e4), ecRefused) << "not the last move";
+  EXPECT_EQ(EngineTakeBack(last), 0);
+  EXPECT_EQ(EngineSideToMove(), Black);
+  EXPECT_EQ(EngineTakeBack(e4), 0);
+  EXPECT_EQ(EngineTakeBack(e4), ecRefused) << "nothing left to take back";
+  TBoard board{};
+  EngineGetBoard(board);
+  EXPECT_TRUE(SameBoard(board, BoardOf(Start)));
+  EXPECT_EQ(EngineTakeBack(TMoveRecord{}), 0) << "piece 0 does nothing";
+  // After a take-back the game goes on from the earlier position.
+  Play({"d2d4", "d7d5"});
+  EngineGetBoard(board);
+  EXPECT_TRUE(SameBoard(board, BoardOf("rnbqkbnr/ppp1pppp/8/3p4/3P4/8/PPP1PPPP/RNBQKBNR")));
+}
+
+TEST_F(Positions, ALongGameKeepsItsLast499MovesAndTakesBackNoFurther) {
+  ASSERT_EQ(EngineInit(nullptr, nullptr), 0);
+  const char* cycle[] = {"g1f3", "g8f6", "f3g1", "f6g8"};
+  const int total = 520;
+  for (int i = 0; i < total; ++i) ASSERT_EQ(EngineMakeMove(Rec(cycle[i % 4])), fmFound) << i;
+  EXPECT_EQ(StoredEngineState.PlyCount, total);
+  int16_t halfMoves = 0, mateIn = -1;
+  EXPECT_EQ(EngineGameState(halfMoves, mateIn), msFiftyMoves);
+  EXPECT_EQ(halfMoves, 499) << "the run is counted over the moves kept";
+  int takenBack = 0;
+  for (;;) {
+    TMoveRecord last{};
+    ASSERT_EQ(EngineLastMove(last), 0);
+    if (last.Piece == 0 || EngineTakeBack(last) != 0) break;
+    ++takenBack;
+    ASSERT_LE(takenBack, total);
+  }
+  EXPECT_EQ(takenBack, 499);
+  EXPECT_EQ(StoredEngineState.PlyCount, total - 499);
+  TBoard board{};
+  EngineGetBoard(board);
+  EXPECT_TRUE(SameBoard(board, BoardOf("rnbqkbnr/pppppppp/8/8/8/5N2/PPPPPPPP/RNBQKB1R"))) << "after 21 plies";
+  // And the game goes on: commit and rebase of the history.
+  Play({"g8f6", "f3g1", "f6g8"});
+  EXPECT_EQ(EngineSideToMove(), White);
+}
+
+TEST_F(Positions, EveryCallRefusesBeforeInitAndAfterDone) {
+  for (int round = 0; round < 2; ++round) {
+    if (round == 1) {
+      ASSERT_EQ(EngineInit(nullptr, nullptr), 0);
+      Play({"e2e4"});
+      EngineDone();
+    }
+    const std::vector<uint8_t> before = StoredBytes();
+    TMoveRecord r = Rec("e2e4");
+    TMoveRecord list[4];
+    TBoard board{};
+    TPositionInfo info{};
+    int16_t a = 11, b = 12;
+    TEngineStatus status = esNoMove;
+    EXPECT_EQ(EngineSetSide(Black), 1);
+    EXPECT_EQ(EngineSetDepth(5), 1);
+    EXPECT_EQ(EngineSetBookDepth(5), 1);
+    EXPECT_EQ(EngineTestMove(r), 1);
+    EXPECT_EQ(EngineMakeMove(r), 1);
+    EXPECT_FALSE(EngineCompleteMove(r));
+    EXPECT_FALSE(EngineEnterMove(r));
+    EXPECT_EQ(EngineTakeBack(r), 1);
+    EXPECT_FALSE(EngineValidatePosition());
+    EXPECT_EQ(EngineGameState(a, b), msNormal);
+    EXPECT_EQ(a, 11);
+    EXPECT_EQ(b, 12);
+    EXPECT_EQ(EngineGetBoard(board), 1);
+    EXPECT_EQ(EngineGetStartBoard(board), 1);
+    EXPECT_EQ(EngineGetPositionInfo(info), 1);
+    EXPECT_EQ(EngineGetStartInfo(info), 1);
+    EXPECT_EQ(EngineSideToMove(), White);
+    EXPECT_EQ(EngineListMoves(r, list, 3), 1);
+    EXPECT_EQ(EngineListOpponentMoves(r, list, 3), 1);
+    EXPECT_TRUE(SufficientMaterial());
+    EXPECT_EQ(EngineThink(100), 1);
+    EXPECT_EQ(EngineStop(), 1);
+    EXPECT_EQ(EnginePonder(), 1);
+    EXPECT_EQ(EngineCancel(), 1);
+    EXPECT_EQ(EngineRunSlice(5, status), 1);
+    EXPECT_EQ(status, esNoMove) << "left unfilled";
+    EXPECT_EQ(EngineStatus(), esIdle);
+    EXPECT_EQ(EngineLastMove(r), 1);
+    EXPECT_EQ(EnginePredictedMove(r), 1);
+    EXPECT_EQ(EngineBestLine(a, list, 3), 1);
+    EXPECT_EQ(EngineNodeCount(), 0);
+    EXPECT_EQ(StoredBytes(), before);
+  }
+}
+
+TEST_F(Positions, SameBoardAndSamePositionInfoCompareOnlyWhatCounts) {
+  TBoard a = BoardOf(Start), b = BoardOf(Start);
+  b.At(3, 3).Colour = Black; // an empty cell's colour differs
+  b.At(1, 1).Highlight = 2;
+  b.At(1, 1).Spare = 9;
+  EXPECT_FALSE(SameBoard(a, b)) << "type and colour are compared in all cells";
+  b.At(3, 3).Colour = White;
+  EXPECT_TRUE(SameBoard(a, b));
+  b.At(1, 1).Colour = Black;
+  EXPECT_FALSE(SameBoard(a, b));
+  TPositionInfo x = InfoOf(3, 1, "e3", 4, msCheck), y = InfoOf(3, 1, "e3", 4, msNormal);
+  y.MateIn = 5;
+  EXPECT_TRUE(SamePositionInfo(x, y));
+  y.HalfMoves = 5;
+  EXPECT_FALSE(SamePositionInfo(x, y));
+}
+
+} // namespace
