@@ -1,6 +1,7 @@
 // Piece-square tables, pawn structure and the incremental move scores.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/board.h"
@@ -141,6 +142,25 @@ TEST(Evaluation, IncrementalScoresMatchARecomputation) {
       S.Top = -1;
     }
   }
+}
+
+// Weights and mobility sums are bytes that saturate: with fifteen queens a side the
+// phase is at its highest and open lines sum to more than a byte holds.
+TEST(Evaluation, MobilitySumsSaturate) {
+  ASSERT_TRUE(SetupFromFen("4k3/8/QQQQQQQQ/QQQQQQQ1/qqqqqqqq/qqqqqqq1/8/4K3 w - - 0 1"));
+  Prepare();
+  EXPECT_EQ(Evaluation.Phase, 238);
+  int highest = 0;
+  for (int c = 0; c < 2; ++c)
+    for (int type : {ptRook, ptBishop})
+      for (int sq = 0; sq < 120; ++sq) {
+        if (!OnBoard(sq)) continue;
+        EXPECT_GE(S.PieceSquare[c][type][sq], 0);
+        EXPECT_LE(S.PieceSquare[c][type][sq], 255);
+        highest = std::max<int>(highest, S.PieceSquare[c][type][sq]);
+      }
+  EXPECT_EQ(highest, 255);
+  EXPECT_EQ(Table(White, ptRook, "a7"), 255);
 }
 
 // Line mobility: a passed piece halves what lies behind it, unless it is a queen or
