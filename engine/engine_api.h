@@ -5,8 +5,6 @@
 // Results: 0 success, 1 the engine is not initialised (nothing changed or filled),
 // ecRefused when the call was refused (below). Move calls report the FindMove codes
 // of engine/engine_records.h (fmFound, fmNoSuchMove, fmLeavesKingInCheck, fmAmbiguous).
-//
-// Call InitEngineUnit (engine/engine_state.h) once at program start.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +17,9 @@
 // thinking, or a job waits for its first slice); cancel it first. EngineTakeBack:
 // nothing left to take back, or the record is not the last move made.
 constexpr uint8_t ecRefused = 2;
+
+// Once at program start, before any other call (also declared in engine/engine_state.h).
+void InitEngineUnit();
 
 enum TEngineStatus : uint8_t {
   esIdle = 0,
@@ -38,6 +39,7 @@ uint8_t EngineTestMove(const TMoveRecord& pattern);
 uint8_t EngineMakeMove(const TMoveRecord& pattern);
 bool EngineCompleteMove(TMoveRecord& record);
 bool EngineEnterMove(TMoveRecord& record);
+// Ends a job that still waits or runs (as EngineCancel), then takes the move back.
 uint8_t EngineTakeBack(const TMoveRecord& record);
 bool EngineValidatePosition();
 TMoveStatus EngineGameState(int16_t& halfMoves, int16_t& mateIn);
