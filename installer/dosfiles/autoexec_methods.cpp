@@ -1,0 +1,105 @@
+// TMainWindow1's edits of C:\AUTOEXEC.BAT: directories on the PATH line, added lines,
+// and their removal by the uninstall run.
+#include "installer/core/main_window.h"
+#include "installer/dosfiles/dos_config_text.h"
+#include "installer/dosfiles/text_lines.h"
+#include "installer/strings/install_strings.h"
+#include "platform/path_text.h"
+#include "settings/strings/text_functions.h"
+
+namespace {
+
+const char kAutoExec[] = "C:\\AUTOEXEC.BAT";
+
+// The PATH directories added to a PATH line ("PATH " when line is empty); the PATH
+// list is consumed.
+std::string AddPathDirs(TMainWindow1& w, const std::string& line) {
+    std::string result = line.empty() ? "PATH " : line;
+    while (!w.PathList.empty()) {
+        TScriptItem item = std::move(w.PathList.front());
+        w.PathList.pop_front();
+        if (!w.Evaluate(item.Condition) || PosNoCase(item.Text, result) > 0) continue;
+        if (result.size() > 5 && result.back() != ';') result += ';';
+        result += item.Text;
+        w.AddLogFile("PATH " + item.Text);
+        w.AutoPathChanged = true;
+    }
+    return result;
+}
+
+}  // namespace
+
+bool TMainWindow1::UpdateAutoExec() {
+    Status.AddStatusProc(MessageText(123), kAutoExec);
+    std::string question = MessageText(139) + "\r\n";
+    for (TScriptItem& item : PathList) {
+        if (!Evaluate(item.Condition)) continue;
+        StringReplaceAll(item.Text);
+        question += "PATH " + item.Text + "\r\n";
+    }
+    for (TScriptItem& item : AutoList) {
+        if (!Evaluate(item.Condition)) continue;
+        StringReplaceAll(item.Text);
+        question += item.Text + "\r\n";
+    }
+    question = settings::CutText(question + MessageText(140), kMaxText);
+    if (!AskYesNo(question, kAutoExec, 139)) return true;
+
+    std::string backup;
+    bool result = BackupFile(kAutoExec, backup);
+    std::optional<std::vector<std::string>> lines;
+    if (result) lines = LoadTextLines(kAutoExec);
+    if (result && lines) {
+        const std::size_t count = lines->size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string line = TrimTrailingBlanks((*lines)[i]);
+            if (IsPathLine(line)) (*lines)[i] = AddPathDirs(*this, line);
+            TakeMatchingItems(AutoList, (*lines)[i]);
+        }
+        if (NotEmptyList(PathList)) lines->push_back(AddPathDirs(*this, ""));
+        PathList.clear();
+        while (!AutoList.empty()) {
+            TScriptItem item = std::move(AutoList.front());
+            AutoList.pop_front();
+            AutoLinesDone = true;
+            if (!Evaluate(item.Condition)) continue;
+            lines->push_back(item.Text);
+            AddLogFile("AUTO " + item.Text);
+        }
+        result = SaveTextLines(kAutoExec, *lines);
+    } else {
+        result = false;
+    }
+    if (!result) UpdateError(kAutoExec, backup);
+    return result;
+}
+
+void TMainWindow1::UninstallAutoExec() {
+    std::string backup;
+    if (!BackupFile(kAutoExec, backup)) return;
+    std::optional<std::vector<std::string>> lines = LoadTextLines(kAutoExec);
+    if (!lines) return;
+    for (std::size_t i = 0; i < lines->size();) {
+        std::string& line = (*lines)[i];
+        if (IsPathLine(TrimTrailingBlanks(line)) && !PathList.empty()) {
+            std::string changed = TrimTrailingBlanks(line);
+            while (!PathList.empty()) {
+                TScriptItem item = std::move(PathList.front());
+                PathList.pop_front();
+                if (Evaluate(item.Condition)) changed = RemovePathElement(changed, item.Text);
+            }
+            // A PATH line left without directories was the install's own.
+            if (PathLineIsEmpty(changed)) {
+                lines->erase(lines->begin() + std::ptrdiff_t(i));
+                continue;
+            }
+            line = changed;
+        }
+        if (TakeMatchingItems(AutoList, line)) {
+            lines->erase(lines->begin() + std::ptrdiff_t(i));
+            continue;
+        }
+        ++i;
+    }
+    SaveTextLines(kAutoExec, *lines);
+}

@@ -1,0 +1,58 @@
+// TMainWindow1's stamps: script text written into files at a byte offset or added to
+// them as a line.
+#include "installer/core/main_window.h"
+#include "installer/dosfiles/dos_config_text.h"
+#include "installer/dosfiles/text_lines.h"
+#include "platform/dos_paths.h"
+#include "platform/file_io.h"
+#include "platform/path_text.h"
+
+namespace {
+
+bool IsByteMode(char m) { return m == 'B' || m == 'C' || m == 'P'; }
+bool IsLineMode(char m) { return m == 'A' || m == 'I'; }
+
+bool StampFile(const std::string& file, char mode, int32_t offset, int32_t count,
+               const std::string& text) {
+    const std::optional<std::string> host = platform::ToHostPath(file);
+    if (!host || !platform::FileExists(file)) return false;
+    std::optional<std::string> bytes = platform::ReadFileBytes(*host);
+    if (!bytes || !PlaceStamp(*bytes, offset, StampBytes(mode, text, count))) return false;
+    return platform::WriteFileAtomic(*host, *bytes);
+}
+
+}  // namespace
+
+bool TMainWindow1::WriteRegInfo() {
+    bool result = true;
+    std::string lastBackedUp;
+    while (!RegList.empty()) {
+        TRegItem item = std::move(RegList.front());
+        RegList.pop_front();
+        if (!Evaluate(item.Condition)) continue;
+        std::string file = item.File;
+        FileReplaceAll(file);
+        std::string text = item.Text;
+        StringReplaceAll(text);
+        if (!platform::EqualsIgnoreCase(file, lastBackedUp)) {
+            std::string backup;
+            BackupFile(file, backup);
+            lastBackedUp = file;
+        }
+        const char mode = platform::AsciiUpper(item.Mode);
+        const bool existed = platform::FileExists(file);
+        // A file replaced by another mode is kept in its backup, not logged for deletion.
+        const bool isNew = !existed;
+        if (IsByteMode(mode)) {
+            if (!StampFile(file, mode, item.Offset, item.Count, text)) result = false;
+        } else {
+            std::vector<std::string> lines;
+            if (existed && IsLineMode(mode))
+                lines = LoadTextLines(file).value_or(std::vector<std::string>{});
+            lines.push_back(text);
+            SaveTextLines(file, lines);
+        }
+        if (isNew) AddLogFile("FILE " + file);
+    }
+    return result;
+}
