@@ -1,0 +1,33 @@
+// INSTAL16: the script-driven installer. It creates its main window object, the entry
+// and progress dialogs, reads the settings script and shows the window until Exit.
+#include <QApplication>
+
+#include "installer/core/main_window.h"
+#include "installer/core/platform_system.h"
+#include "installer/window/qt_installer_user.h"
+#include "installer/window/setup_window.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Setup");
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+
+    PlatformInstallerSystem system(arguments);
+    QtInstallerUser user;
+    TMainWindow1 main(user, system);
+    user.MakeDir = [&main](const std::string& dir) { return main.MakeDir(dir); };
+    user.Cancel = [&main] { main.Status.CancelButtonClick(); };
+    main.FormCreate();
+
+    const std::string dataDir = (QCoreApplication::applicationDirPath() + "/installer").toStdString();
+    TSetupWindow window(main, dataDir);
+    QApplication::setWindowIcon(QIcon(QString::fromStdString(dataDir + "/INSTAL16.png")));
+    user.SetOwner(&window);
+    window.SetupWindow();
+    window.show();
+    window.FormActivate();
+    const int result = app.exec();
+    main.FixupSetupFile();
+    return result;
+}
