@@ -208,6 +208,71 @@ TEST_F(SearchTest, CancelAtASliceEndsTheSearch) {
   EXPECT_EQ(std::memcmp(board, S.Board, sizeof board), 0);
 }
 
+// Pondering on the predicted reply e7e5 after the engine's 1.e4, as the ponder job
+// sets it up: the reply is a game move made on top of the game.
+class PonderTest : public SearchTest {
+protected:
+  void SetUp() override {
+    SearchTest::SetUp();
+    SetupStartPosition();
+    CommitGameMove(MoveOf("e2e4"));
+    S.MoveStack[S.Top + 1] = MoveOf("e7e5");
+    MakeGameMove(S.MoveStack[S.Top + 1]);
+    CommitMove();
+    std::memcpy(afterReply_, S.Board, sizeof afterReply_);
+    S.MaxDepth = 5;
+    S.Flags = efPondering;
+    fired_ = false;
+    SearchHooks.SliceWatchExpired = [] {
+      if (fired_ || EngineState.Nodes < 40) return false;
+      fired_ = true;
+      return true;
+    };
+  }
+  void Ponder() {
+    S.Top = 0;
+    SearchRoot();
+    S.Top = -1;
+  }
+  TSquareRecord afterReply_[120];
+  static inline bool fired_ = false;
+};
+
+TEST_F(PonderTest, PonderHitTurnsIntoThinking) {
+  SearchHooks.Transfer = [](uint16_t) -> uint16_t {
+    EXPECT_EQ(EngineState.PlyCount, 1); // the pondered move is taken back for the window
+    EngineState.FoundMove = MoveOf("e7e5");
+    return 5;
+  };
+  ASSERT_EQ(S.PlyCount, 2);
+  Ponder();
+  EXPECT_EQ(S.PlyCount, 2); // one more than before the ponder job made its move
+  EXPECT_EQ(S.Flags & (efThinking | efPondering | efOpponentMoved), efThinking);
+  EXPECT_EQ(std::memcmp(afterReply_, S.Board, sizeof afterReply_), 0);
+  const TSquareRecord& mover = S.Board[S.BestLine[0].From]; // a white move
+  EXPECT_TRUE(mover.Type != ptNone && mover.Colour == White) << MoveText(S.BestLine[0]);
+}
+
+TEST_F(PonderTest, OtherMoveEndsThePonderSearch) {
+  SearchHooks.Transfer = [](uint16_t) -> uint16_t {
+    EngineState.FoundMove = MoveOf("d7d5");
+    return 5;
+  };
+  Ponder();
+  EXPECT_EQ(S.Flags & (efPondering | efOpponentMoved), efPondering | efOpponentMoved);
+  EXPECT_EQ(std::memcmp(afterReply_, S.Board, sizeof afterReply_), 0); // the job takes e5 back
+  EXPECT_EQ(S.PlyCount, 2);
+}
+
+// A cancel while pondering unwinds the search over the pondered move, which the ponder
+// job then takes back: the board must be the one after that move, not a mix.
+TEST_F(PonderTest, CancelWhilePonderingUnwindsCleanly) {
+  SearchHooks.Transfer = [](uint16_t) -> uint16_t { return 7; };
+  Ponder();
+  EXPECT_EQ(S.Flags & (efThinking | efPondering), 0);
+  EXPECT_EQ(std::memcmp(afterReply_, S.Board, sizeof afterReply_), 0);
+}
+
 // The move budget never cuts the first iteration short; later iterations end with it.
 TEST_F(SearchTest, FirstIterationIgnoresTheMoveBudget) {
   ASSERT_TRUE(SetupFromFen("r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4"));
