@@ -1,0 +1,69 @@
+#include "gamewindow/core/window_layout.h"
+
+#include <algorithm>
+
+namespace gamewindow {
+
+namespace {
+int FreeWidth(const BoardGeometry& g, int clientWidth) {
+  return clientWidth - g.StatusWidth() - 2 * g.EdgeWidth() - g.ButtonBarWidth();
+}
+int FreeHeight(const BoardGeometry& g, int clientHeight) {
+  return clientHeight - g.TakenHeight() - 2 * g.EdgeHeight() - g.ButtonBarHeight();
+}
+} // namespace
+
+int SquareSizeFromClient(const BoardGeometry& g, int clientWidth, int clientHeight, bool maximised) {
+  const int w = FreeWidth(g, clientWidth), h = FreeHeight(g, clientHeight);
+  const int size = maximised ? (std::min(w, h) / 32) * 4 : ((w + h) / 64) * 4;
+  return std::max(size, kMinSquareSize);
+}
+
+int MaxSquareSizeForScreen(const BoardGeometry& g, int screenWidth, int screenHeight) {
+  const int size = std::min(FreeWidth(g, screenWidth), FreeHeight(g, screenHeight)) / 8;
+  return std::max(size, kMinSquareSize);
+}
+
+TLabelStyle CoordinateLabelStyle(bool showLabels, int edgeSize) {
+  TLabelStyle style;
+  style.Visible = showLabels && edgeSize >= 8;
+  if (edgeSize < 14) {
+    style.Height = edgeSize;
+    style.OwnFont = true;
+    style.FontSize = edgeSize / 2 + 1;
+  }
+  return style;
+}
+
+TGridFocus GridFocus(int currentPly, int firstPly) {
+  const int r = (currentPly + 3) / 2 - firstPly / 2;
+  const int c = (currentPly + 1) % 2 + 1;
+  return {{c, r - 1}, r};
+}
+
+bool GridCellSelectable(int column, int row, int lastPly) {
+  return (column == 1 || column == 2) && column + 2 * row <= lastPly + 1;
+}
+
+bool GridRowShown(int row, int lastPly) { return 2 * row <= lastPly; }
+
+int GridMoveNumber(int row, int firstPly) { return row + firstPly / 2 + 1; }
+
+int GridCellPly(int column, int row, int firstPly) { return 2 * row + 2 * (firstPly / 2) + column - 1; }
+
+std::optional<int> GridClickPly(int column, int row, int firstPly, int lastPly) {
+  if (!GridCellSelectable(column, row, lastPly)) return std::nullopt;
+  return std::clamp(GridCellPly(column, row, firstPly), firstPly, std::max(firstPly, lastPly));
+}
+
+int GridTopRowFor(int selectedRow, int topRow, int visibleRows) {
+  if (visibleRows < 1) visibleRows = 1;
+  if (selectedRow - topRow + 1 > visibleRows) return selectedRow - visibleRows + 1;
+  return topRow;
+}
+
+bool WorkingPanelShown(bool showWorking, bool showComment, int workingTop, int movesTop, int rowHeight) {
+  return (showWorking || showComment) && workingTop - movesTop >= 3 * rowHeight + 6;
+}
+
+} // namespace gamewindow

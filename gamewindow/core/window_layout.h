@@ -1,0 +1,55 @@
+// The window layout's own arithmetic: the square size a resizable window gives, the
+// largest square size the screen holds, the coordinate labels, the move grid's cells and
+// plies, and the working panel's room.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "gamewindow/core/board_geometry.h"
+
+namespace gamewindow {
+
+inline constexpr int kMinSquareSize = 20;
+
+// The square size of a resizable window's client area (the squares follow its size).
+int SquareSizeFromClient(const BoardGeometry& g, int clientWidth, int clientHeight, bool maximised);
+// The largest square size whose window still fits the screen's available area, and at
+// least the minimum.
+int MaxSquareSizeForScreen(const BoardGeometry& g, int screenWidth, int screenHeight);
+
+// A coordinate label's height and font: small edges get a small font of their own.
+struct TLabelStyle {
+  bool Visible = false;
+  int Height = 14;
+  bool OwnFont = false; // "Arial" of FontSize points; else the parent's font
+  int FontSize = 0;
+  bool operator==(const TLabelStyle&) const = default;
+};
+TLabelStyle CoordinateLabelStyle(bool showLabels, int edgeSize);
+
+// The move grid: rows from 0, column 0 the move number, 1 white, 2 black.
+struct TGridCell {
+  int Column = 1, Row = 0;
+  bool operator==(const TGridCell&) const = default;
+};
+// The cell of the ply that comes next, and the number of rows the grid needs for it.
+struct TGridFocus {
+  TGridCell Cell;
+  int RowCount = 1;
+  bool operator==(const TGridFocus&) const = default;
+};
+TGridFocus GridFocus(int currentPly, int firstPly);
+bool GridCellSelectable(int column, int row, int lastPly);
+bool GridRowShown(int row, int lastPly);
+int GridMoveNumber(int row, int firstPly);
+int GridCellPly(int column, int row, int firstPly);
+// The ply a click on a move cell goes to; none when the cell holds no move.
+std::optional<int> GridClickPly(int column, int row, int firstPly, int lastPly);
+// The first visible row after keeping the selected row in view.
+int GridTopRowFor(int selectedRow, int topRow, int visibleRows);
+
+// Whether the working panel has room for three move rows above it.
+bool WorkingPanelShown(bool showWorking, bool showComment, int workingTop, int movesTop, int rowHeight);
+
+} // namespace gamewindow
