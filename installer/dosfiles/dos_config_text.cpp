@@ -33,6 +33,7 @@ std::size_t PathPrefixLength(const std::string& line) {
 
 bool IsPathLine(const std::string& line) {
     std::string rest = line;
+    rest.erase(0, rest.find_first_not_of(" \t"));
     std::string word = SplitTrimmed(rest, " ");
     if (platform::EqualsIgnoreCase(word, "SET")) word = "SET " + SplitTrimmed(rest, "=");
     return platform::EqualsIgnoreCase(word, "PATH") || platform::EqualsIgnoreCase(word, "SET PATH");

@@ -8,7 +8,8 @@
 #include "installer/core/script_items.h"
 
 // Whether the line (trailing blanks already removed) sets the search path: its first
-// word is PATH, or SET followed by PATH before the first "=". "PATH=..." is not one.
+// word (after any leading blanks) is PATH, or SET followed by PATH before the first
+// "=". "PATH=..." is not one.
 bool IsPathLine(const std::string& line);
 
 // The PATH line with the directory removed where it stands as a whole element (the
