@@ -1,0 +1,52 @@
+#include "installer/handover/cleanup_batch.h"
+
+#include "installer/strings/install_strings.h"
+#include "installer/system/dos_commands.h"
+#include "platform/dos_paths.h"
+#include "platform/path_text.h"
+
+namespace installer::handover {
+
+namespace {
+
+std::string Word(const std::string& name) {
+    return name.find(' ') == std::string::npos ? name : "\"" + name + "\"";
+}
+
+}  // namespace
+
+std::string HandOverCommandLine(const std::string& tossover, const std::string& copy,
+                                const std::string& script) {
+    return Word(tossover) + " " + Word(copy) + " " + Word(script);
+}
+
+std::vector<std::string> CleanupBatchLines(const std::string& programFile, bool programExists,
+                                           const std::string& directory, bool directoryExists) {
+    std::vector<std::string> lines{"@ECHO OFF"};
+    if (programExists) lines.push_back("ERASE " + Word(programFile));
+    if (directoryExists) {
+        lines.push_back("CD\\ ");
+        lines.push_back("RD " + Word(StripBackslash(directory)));
+    }
+    lines.push_back(std::string("ERASE ") + kCleanupBatch);
+    return lines;
+}
+
+bool IsHandOverCopy(const std::string& programFile, const std::string& windowsDir) {
+    const std::string setupDir = AddBackslash(MakeAbsolute(windowsDir, kSetupDirName));
+    const std::string programDir = platform::ExtractFilePath(platform::ExpandPath(programFile));
+    return !programDir.empty() && platform::EqualsIgnoreCase(AddBackslash(programDir), setupDir);
+}
+
+int RunBatchLines(const std::vector<std::string>& lines) {
+    int ran = 0;
+    for (std::string line : lines) {
+        // "CD\" is one word to the command interpreter: the command and its argument.
+        const std::string upper = platform::AsciiUpper(line);
+        if (upper.rfind("CD\\", 0) == 0 || upper.rfind("CD.", 0) == 0) line.insert(2, " ");
+        if (installer::system::RunDosCommand(line) == installer::system::DosCommandResult::kDone) ++ran;
+    }
+    return ran;
+}
+
+}  // namespace installer::handover

@@ -1,0 +1,163 @@
+// The hand-over to a copy in the Windows directory, with the real TOSSOVER, and the
+// clean-up at the end of a copy or of an uninstall.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "platform/dos_paths.h"
+#include "platform/process.h"
+#include "tests/installer/core/installer_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class HandOverTest : public InstallerTest {
+protected:
+    fs::path Host(const std::string& dos) { return *platform::ToHostPath(dos); }
+    void CopyProgram(const char* from, const std::string& dos) {
+        WriteDosFile(dos, "");
+        fs::copy_file(from, Host(dos), fs::copy_options::overwrite_existing);
+    }
+    static bool WaitFor(const fs::path& file, std::chrono::milliseconds limit) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!fs::exists(file)) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return true;
+    }
+};
+
+TEST_F(HandOverTest, CopiesItselfAndStartsTossoverWithTheCopyAndTheScript) {
+    WriteDosFile("A:\\INSTAL16.EXE", "installer");
+    WriteDosFile("A:\\TOSSOVER.EXE", "tossover");
+    TMainWindow1& w = Start("TITLE T\n");
+    w.CheckRemoteSetup();
+    EXPECT_TRUE(w.HandedOver);
+    EXPECT_EQ(ReadDosFile("C:\\WINDOWS\\$SETUP$\\INSTAL16.EXE"), "installer");
+    EXPECT_EQ(system.Started,
+              std::vector<std::string>{"A:\\TOSSOVER.EXE C:\\WINDOWS\\$SETUP$\\INSTAL16.EXE A:\\INSTAL16.SET"});
+    // The Install button repeats it.
+    w.CheckRemoteSetup();
+    EXPECT_EQ(system.Started.size(), 2u);
+}
+
+TEST_F(HandOverTest, ABareScriptNameIsPassedAsAFullName) {
+    system.ProgramFileName = "A:\\SETUP\\INSTAL16.EXE";
+    system.Args = {"PROD.SET"};
+    WriteDosFile("A:\\SETUP\\INSTAL16.EXE", "installer");
+    WriteDosFile("A:\\SETUP\\TOSSOVER.EXE", "tossover");
+    WriteDosFile("A:\\SETUP\\PROD.SET", "TITLE P\n");
+    TMainWindow1& w = Window();
+    w.FormCreate();
+    w.CheckRemoteSetup();
+    ASSERT_EQ(system.Started.size(), 1u);
+    EXPECT_EQ(system.Started[0], "A:\\SETUP\\TOSSOVER.EXE C:\\WINDOWS\\$SETUP$\\INSTAL16.EXE A:\\SETUP\\PROD.SET");
+}
+
+TEST_F(HandOverTest, NothingHappensWithoutTossoverOrInACopy) {
+    WriteDosFile("A:\\INSTAL16.EXE", "installer");
+    TMainWindow1& w = Start("TITLE T\n");
+    w.CheckRemoteSetup();
+    EXPECT_FALSE(w.HandedOver);
+    EXPECT_FALSE(platform::DirectoryExists("C:\\WINDOWS\\$SETUP$"));
+
+    WriteDosFile("A:\\TOSSOVER.EXE", "tossover");
+    system.ProgramFileName = "C:\\WINDOWS\\$SETUP$\\INSTAL16.EXE";
+    system.Args = {"A:\\INSTAL16.SET"};
+    TMainWindow1& copy = Window();
+    copy.FormCreate();
+    EXPECT_TRUE(copy.Relocated);
+    EXPECT_EQ(copy.InstDir, "A:\\");
+    copy.CheckRemoteSetup();
+    EXPECT_FALSE(copy.HandedOver);
+    EXPECT_TRUE(system.Started.empty());
+}
+
+TEST_F(HandOverTest, TossoverStartsTheCopyWithTheScriptOnceTheInstallerHasEnded) {
+    CopyProgram(VP_RECORDER, "A:\\INSTAL16.EXE");
+    CopyProgram(VP_TOSSOVER, "A:\\TOSSOVER.EXE");
+    TMainWindow1& w = Start("TITLE T\n");
+    w.CheckRemoteSetup();
+    ASSERT_EQ(system.Started.size(), 1u);
+    const fs::path copy = Host("C:\\WINDOWS\\$SETUP$\\INSTAL16.EXE");
+    EXPECT_NE(fs::status(copy).permissions() & fs::perms::owner_exec, fs::perms::none);
+
+    // The spawner stands for the installer: it starts the command line and ends when told.
+    const fs::path out = Host("C:\\ARGS.TXT");
+    const fs::path release = Host("C:\\RELEASE");
+    ::setenv("VP_FAKE_GAME_OUT", out.c_str(), 1);
+    std::vector<std::string> args{release.string()};
+    for (const std::string& word : platform::SplitCommandLine(system.Started[0])) args.push_back(word);
+    auto installer = platform::StartProgram(VP_SPAWNER, args);
+    ASSERT_TRUE(installer);
+    EXPECT_FALSE(WaitFor(out, std::chrono::milliseconds(300))) << "the copy started before the installer ended";
+    std::ofstream(release) << "";
+    EXPECT_EQ(installer->wait(), 0);
+    ASSERT_TRUE(WaitFor(out, std::chrono::seconds(15)));
+    // The recorder writes its arguments when it ends; wait for the whole line.
+    std::string text;
+    for (int i = 0; i < 500 && text.empty(); ++i) {
+        std::ifstream in(out);
+        std::getline(in, text);
+        if (text.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::unsetenv("VP_FAKE_GAME_OUT");
+    EXPECT_EQ(text, "A:\\INSTAL16.SET");
+}
+
+TEST_F(HandOverTest, TheCopyRemovesItselfAndItsDirectoryAtTheEnd) {
+    WriteDosFile("C:\\WINDOWS\\$SETUP$\\INSTAL16.EXE", "copy");
+    system.ProgramFileName = "C:\\WINDOWS\\$SETUP$\\INSTAL16.EXE";
+    system.Args = {"A:\\INSTAL16.SET"};
+    WriteDosFile("A:\\INSTAL16.SET", "TITLE T\n");
+    TMainWindow1& w = Window();
+    w.FormCreate();
+    w.FixupSetupFile();
+    EXPECT_FALSE(platform::FileExists("C:\\WINDOWS\\$SETUP$\\INSTAL16.EXE"));
+    EXPECT_FALSE(platform::DirectoryExists("C:\\WINDOWS\\$SETUP$"));
+    EXPECT_FALSE(platform::FileExists("C:\\$UNINST$.BAT"));
+    EXPECT_TRUE(platform::DirectoryExists("C:\\WINDOWS"));
+}
+
+TEST_F(HandOverTest, AnInstallerStartedWithAScriptElsewhereStays) {
+    WriteDosFile("C:\\TOOLS\\INSTAL16.EXE", "installer");
+    system.ProgramFileName = "C:\\TOOLS\\INSTAL16.EXE";
+    system.Args = {"A:\\INSTAL16.SET"};
+    WriteDosFile("A:\\INSTAL16.SET", "TITLE T\n");
+    TMainWindow1& w = Window();
+    w.FormCreate();
+    ASSERT_TRUE(w.Relocated);
+    w.FixupSetupFile();
+    EXPECT_TRUE(platform::FileExists("C:\\TOOLS\\INSTAL16.EXE"));
+    EXPECT_FALSE(platform::FileExists("C:\\$UNINST$.BAT"));
+}
+
+TEST_F(HandOverTest, OnlyACompletedUninstallRemovesTheProductDirectory) {
+    struct Case {
+        bool succeeded;
+        bool otherFile;
+        bool programLeft, directoryLeft;
+    } cases[] = {{true, false, false, false}, {true, true, false, true}, {false, false, true, true}};
+    for (const Case& c : cases) {
+        std::error_code ec;
+        fs::remove_all(Host("C:\\PROD"), ec);
+        WriteDosFile("C:\\PROD\\INSTAL16.EXE", "installer");
+        if (c.otherFile) WriteDosFile("C:\\PROD\\SAVED.PGN", "");
+        system.ProgramFileName = "C:\\PROD\\INSTAL16.EXE";
+        TMainWindow1& w = Window();
+        w.SetSystemVars();
+        w.UninstallMode = true;
+        w.UninstallSucceeded = c.succeeded;
+        w.FixupSetupFile();
+        EXPECT_EQ(platform::FileExists("C:\\PROD\\INSTAL16.EXE"), c.programLeft) << c.succeeded << c.otherFile;
+        EXPECT_EQ(platform::DirectoryExists("C:\\PROD"), c.directoryLeft) << c.succeeded << c.otherFile;
+        EXPECT_FALSE(platform::FileExists("C:\\$UNINST$.BAT"));
+    }
+}
+
+}  // namespace
