@@ -4,10 +4,12 @@
 // block below names its subject.
 #pragma once
 
+#include <QImage>
 #include <QMainWindow>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +23,8 @@
 #include "game/core/move_hints.h"
 #include "game/core/move_history.h"
 #include "game/core/taken_pieces.h"
+#include "game/files/game_info.h"
+#include "gamewindow/core/board_geometry.h"
 #include "gamewindow/core/command_switches.h"
 #include "gamewindow/core/game_modes.h"
 #include "gamewindow/core/settings_file_choice.h"
@@ -30,6 +34,8 @@
 class QAction;
 class QFrame;
 class QLabel;
+class QPainter;
+class QRect;
 class QMenu;
 class QPlainTextEdit;
 class QTableWidget;
@@ -39,6 +45,7 @@ class QToolButton;
 namespace gamewindow {
 
 class IdleDriver;
+class TSquareShape;
 
 // The run mode of this program; set only while the command line is read.
 extern TRunMode RunMode;
@@ -240,36 +247,94 @@ public:
   // ---- Move hints and position queries ----------------------------------------------
   void ComputeHints();
 
-  // ---- Board view and piece images (full versions to come) --------------------------
+  // ---- Board view and piece images --------------------------------------------------
+  // The piece set's sheet (6 x 2 cells); empty until a set has loaded.
+  QImage PieceBitmap;
+  orv::TTransparentImage* Background = nullptr;
+  TSquareShape* MoveCursor = nullptr;
+  QFrame* TakenBevel = nullptr;
+  QFrame* BoardBevelInner = nullptr;
+  QFrame* BoardBevelOuter = nullptr;
+  QLabel* ModeBevel = nullptr; // the mode label's frame: the clocks start below it
+  // The animation's waits; BusyDelay unless a test counts them.
+  std::function<void(std::int32_t)> AnimationDelay;
+  BoardGeometry Geometry() const;
+  void CreateBoardControls();
+  void ClearBoard();
+  void ClearTakenPanel();
+  void RedrawSquares();
   void RedrawForm();
+  void RedrawText();
   void RedrawBoard();
-  void RedrawTaken(int mode);
+  void RedrawTaken(int rebuild);
   void RedrawClocks();
+  void RedrawBackground();
   void UpdatePieces();
+  void UpdateTurnMenus();
+  void UpdateModeMenus();
+  void ResetSquare(TSquareShape* square);
   void ResetSquares();
   void RotateBoard();
   void DebugBoard();
+  void SetupCurrentBoard();
   bool SetupBoard();
+  void CreatePiece(orv::TTransparentImage*& image, std::int16_t square, int type, int colour);
+  void InsertPieceAt(std::int16_t square, int type, int colour);
+  int LocatePieceAt(std::int16_t square) const;
+  int LocateSquareAt(std::int16_t square) const;
+  void ChangePiece(orv::TTransparentImage* image, int type);
+  void ChangePieceAt(std::int16_t square, int type);
+  void DeletePieceNo(int index);
+  void DeletePieceAt(std::int16_t square);
   void TakePieceNo(int index);
-  void UpdateTurnMenus();
-  void UpdateModeMenus();
+  void TakePieceAt(std::int16_t square);
+  void TakePiece(orv::TTransparentImage* image);
+  void ReplacePieceAt(std::int16_t square, int type, int colour);
+  void MovePieceAt(std::int16_t from, std::int16_t to);
+  void UpdateMarkerLine(std::int16_t from, std::int16_t to);
+  bool LoadPieceSet();
+  void ConfigurePieceImage(orv::TTransparentImage* image);
+  void SetPieceCaption(orv::TTransparentImage* image, const std::string& suffix);
   void MoveDelayPause();
+  // The board panel's controls in order; an index names one of them.
+  QWidget* BoardControl(int index) const;
+  int BoardControlCount() const;
+  // The on-board piece images and the captured ones.
+  std::vector<orv::TTransparentImage*> BoardPieces() const;
+  std::vector<orv::TTransparentImage*> TakenPieces() const;
 
   // ---- Move input (full versions to come) -------------------------------------------
   void CancelClickMove();
 
-  // ---- Window layout, move grid and status texts (full versions to come) ------------
+  // ---- Window layout, move grid and status texts ------------------------------------
+  void FormResize();
   void ResizeForm();
+  void ResetButtonBar();
+  int ClocksTop() const;
+  int ClocksHeight() const;
+  void ResetWorkingPanel();
+  void FocusGrid();
+  void ResetMoveGrid();
+  bool GridSelectCell(int column, int row) const;
+  void GridDrawCell(QPainter& painter, int column, int row, const QRect& rect);
+  void DrawGridMouseUp(int x, int y);
   void UpdateTurnStatus();
   void UpdateModeStatus();
   void UpdateTimeStatus();
-  void FocusGrid();
-  void ResetMoveGrid();
+  TComponentSizes ComponentSizes() const;
+  // Whether the layout has run once; only then do resizes of the window relayout it.
+  bool ResizeHandlerInstalled = false;
 
   // ---- Move acceptance, undo and comments (full versions to come) -------------------
   void BoardExecuteMove(TMoveRecord& move);
   void BoardRetractMove(const TMoveRecord& move);
   void StoreComment();
+  bool EnterMove(const std::string& text);
+  void ShowComment();
+  void AddToComment(const std::string& text);
+  void ShowCommentMemo();
+  void CommentMessageBox(bool replaying);
+  void ShowPlyComment();
 
   // ---- Computer move, idle driver and time controls (full versions to come) ---------
   void AppIdle();
@@ -287,14 +352,55 @@ public:
   void AutoPlay1Click();
   void Options1Click();
 
-  // ---- Game files, game information, recent games (full versions to come) -----------
-  bool LoadGame(const std::string& fileName);
+  // ---- Game files: format recognition, own text format, file dialogs ----------------
+  bool LoadGame(const std::string& fileName); // true when a reader read the game
+  void FinaliseLoad();
+  bool LoadVardel3(const std::string& fileName);
+  bool SaveGame(const std::string& fileName); // true once the file is written
+  bool SaveVardel3(const std::string& fileName);
+  bool FileReplaceOrNew(const std::string& fileName);
+  bool FileAppendReplaceOrNew(const std::string& fileName);
+  bool TurnIsPly(const std::string& word) const;
+  std::int16_t FilterIndexOfExt(const std::string& filter) const;
+  std::string DefaultExtension() const;
+  // The open and save dialogs preset from the filters and GameExt; empty when cancelled.
+  std::string RunOpenDialog();
+  std::string RunSaveDialog();
+  void Open1Click();
+  void Reopen1Click();
+  void Save1Click();
+  void SaveAs1Click();
+  // The store's clipboard, messages and busy cursor, and the File menu's commands; once.
+  void ConnectGameFileCommands();
+
+  // ---- Readers and writers of the other formats (full versions to come) -------------
   bool LoadPGN(const std::string& fileName);
+  bool LoadFEN(const std::string& fileName);
+  bool LoadEPD(const std::string& fileName);
+  bool LoadVardel(const std::string& fileName, int kind);
+  bool LoadVintorChess(const std::string& fileName);
+  bool SavePGN(const std::string& fileName); // empty name: the clipboard
+  bool SaveFEN(const std::string& fileName);
+  bool SaveEPD(const std::string& fileName);
+  void ReadGameSetting(const std::string& word, const std::string& rest);
+  void WriteGameSettings();
+
+  // ---- Game information -------------------------------------------------------------
+  game::TGameInfo& GameInfo();
   void ShowPlayerNames();
   void InitGameInfo();
   void ClearGameInfo();
+  void WriteGameInfo();
+  bool ReadGameInfoKey(const std::string& word, const std::string& rest);
+  void GameInfo1Click();
+
+  // ---- Recent games -----------------------------------------------------------------
   void LoadGameHistory();
+  void SaveGameHistory();
   void AddGameHistory(const std::string& fileName);
+  void BuildGameHistoryMenu();
+  void GameHistory1Click(int tag);
+  bool GameHistoryLoaded = false; // only a list read from the settings file is saved back
 
   // ---- Language texts, tips, sounds (full versions to come) -------------------------
   void ShowTipOfTheDay();

@@ -212,7 +212,6 @@ void TChessForm::CreateButtons() {
   }
   FreezeButton->setCheckable(true);
   SetupButton->setCheckable(true);
-  ButtonPanel->setFixedHeight(28);
 }
 
 void TChessForm::CreateComponents() {
@@ -284,13 +283,21 @@ void TChessForm::CreateComponents() {
 void TChessForm::ApplyStartLayout() {
   const int square = ClampSquareSize(settings::Settings.SquareSize > 0 ? settings::Settings.SquareSize
                                                                         : kDefaultSquareSize);
-  const int board = 8 * square + 2 * 8;
-  const int buttons = ButtonPanel->isVisible() ? ButtonPanel->height() : 0;
+  const int board = 8 * square;
   const int statusWidth = 3 * 68 + 8;
-  ButtonPanel->setGeometry(0, 0, board + statusWidth, 28);
-  BoardPanel->setGeometry(0, buttons, board, board);
+  const int width = board + statusWidth;
+  // The buttons fill rows across the window's width.
+  const bool showButtons = settings::Settings.ShowButtons != 0;
+  ButtonPanel->setVisible(showButtons);
+  const QList<QToolButton*> buttons = ButtonPanel->findChildren<QToolButton*>();
+  const int perRow = std::max(1, (width - 4) / 37);
+  for (int i = 0; i < int(buttons.size()); ++i) buttons[i]->move(2 + (i % perRow) * 37, 2 + (i / perRow) * 26);
+  const int rows = (int(buttons.size()) + perRow - 1) / perRow;
+  const int top = showButtons ? rows * 26 + 4 : 0;
+  ButtonPanel->setGeometry(0, 0, width, top);
+  BoardPanel->setGeometry(0, top, board, board);
   FreezePanel->setGeometry(0, 0, board, board);
-  StatusPanel->setGeometry(board, buttons, statusWidth, board);
+  StatusPanel->setGeometry(board, top, statusWidth, board);
   TurnPanel->setGeometry(4, 4, statusWidth - 8, 24);
   ModeLabel->setGeometry(4, 30, statusWidth - 8, 18);
   WhiteClockFace->setGeometry(4, 50, 64, 64);
@@ -310,8 +317,8 @@ void TChessForm::ApplyStartLayout() {
   CommentMemo->setVisible(settings::Settings.ShowComment);
   MessagePanel->setGeometry(4, messageTop, statusWidth - 8, messageHeight);
   MessageMemo->setGeometry(2, 2, MessagePanel->width() - 4, MessagePanel->height() - 4);
-  centralWidget()->setMinimumSize(board + statusWidth, board + buttons);
-  resize(board + statusWidth, board + buttons + menuBar()->sizeHint().height());
+  centralWidget()->setMinimumSize(width, board + top);
+  resize(width, board + top + (menuBar()->isHidden() ? 0 : menuBar()->sizeHint().height()));
 }
 
 } // namespace gamewindow

@@ -130,6 +130,7 @@ void TChessForm::BoardExecuteMove(TMoveRecord& move) {
   ++CurrentPly;
   if (MoveHistory.RecordMove(FirstPly, CurrentPly, move, LastPly)) Modified = true;
   if (move.Captures) AddTakenPiece(SideToMove(), move.Special == mkEnPassant ? ptPawn : move.Captured);
+  ShowPlyComment();
   ComputeHints();
   UpdateTurnStatus();
   UpdateTurnMenus();
@@ -142,9 +143,15 @@ void TChessForm::BoardRetractMove(const TMoveRecord& move) {
   GameOver = false;
   if (PlayerMode == pmNone || PlayerMode == pmAutoPlay) PlayerMode = pmTwoPlayer;
   if (move.Captures) RemoveTakenPiece(OtherSide(), move.Special == mkEnPassant ? ptPawn : move.Captured);
+  ShowPlyComment();
   ComputeHints();
   UpdateTurnStatus();
   UpdateTurnMenus();
+}
+// Full version: also shows or hides the comment panel.
+void TChessForm::ShowPlyComment() {
+  const std::string* text = CurrentPly < FirstPly ? &MoveHistory.InitialComment : PlyComment(CurrentPly);
+  CommentMemo->setPlainText(text ? settings::ToQString(*text) : QString());
 }
 // Full version: also keeps the comment panel's visibility.
 void TChessForm::StoreComment() {

@@ -1,0 +1,343 @@
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include "engine/engine_api.h"
+#include "platform/ticks.h"
+#include "settings/store/settings_record.h"
+
+using namespace gamewindow;
+using settings::Settings;
+
+namespace {
+
+using GameFlow = WindowTest;
+
+TEST_F(GameFlow, StartsStoppedAtTheStandardPosition) {
+  TChessForm& f = MakeForm();
+  EXPECT_EQ(f.GameState, gsStopped);
+  EXPECT_EQ(f.PlayerMode, pmNone);
+  EXPECT_FALSE(f.GameOver);
+  EXPECT_EQ(f.FirstPly, 0);
+  EXPECT_EQ(f.LastPly, 0);
+  EXPECT_EQ(f.CurrentPly, -1);
+  EXPECT_TRUE(f.StandardStart);
+  EXPECT_EQ(f.ActiveClock, nullptr);
+  EXPECT_TRUE(SameBoard(f.Board, f.StandardBoard));
+  EXPECT_EQ(f.Board.At(5, 1).Piece, ptKing);
+  EXPECT_EQ(f.SideToMove(), White);
+  EXPECT_EQ(f.OtherSide(), Black);
+  int moves = 0;
+  while (f.MoverHints[moves].Piece) ++moves;
+  EXPECT_EQ(moves, 20);
+  EXPECT_EQ(f.PlayerClocks[0], f.WhiteClockFace);
+  EXPECT_EQ(f.PlayerClocks[1], f.BlackClockFace);
+}
+
+TEST_F(GameFlow, ComponentsCarryTheirNames) {
+  TChessForm& f = MakeForm();
+  EXPECT_EQ(f.objectName(), "ChessForm");
+  for (const char* name : {"MainMenu1", "FileMenu1", "FileNew1", "FileReopen1", "FileExit1", "AutoPlay1", "Undo1",
+                           "Redo1", "Stop1", "Freeze1", "SpeakRank81", "SpeakFileh1", "HelpAbout1", "FreezeButton",
+                           "UndoButton", "RedoButton", "StopButton", "BoardPanel", "DrawGrid", "MessageMemo",
+                           "CommentMemo", "TurnPanel", "ModeLabel", "WhiteClockFace", "BlackClockFace",
+                           "GameClockFace", "FreezePanel", "DragPiece", "MarkerLine", "FinishTimer"})
+    EXPECT_NE(f.findChild<QObject*>(QString::fromLatin1(name)), nullptr) << name;
+}
+
+// The game-state and player-mode transitions, each step from the state the one before
+// left.
+TEST_F(GameFlow, StateAndModeTransitions) {
+  TChessForm& f = MakeForm();
+  Settings.AllowThinkAhead = false;
+
+  f.InitPlayer(5); // stopped: a new record at ply 5
+  EXPECT_EQ(f.FirstPly, 5);
+  EXPECT_EQ(f.CurrentPly, 4);
+  f.InitPlayer(0);
+
+  f.StartupGame(); // the user's first move: the human takes white
+  EXPECT_EQ(f.PlayerMode, pmPlayWhite);
+  EXPECT_EQ(f.GameState, gsPlaying);
+
+  f.InitPlayer(3); // playing: nothing changes
+  EXPECT_EQ(f.FirstPly, 0);
+  EXPECT_EQ(f.CurrentPly, -1);
+
+  f.SetGamePlay(pmPlayWhite); // the same mode while playing: nothing
+  EXPECT_EQ(f.PlayerMode, pmPlayWhite);
+
+  const bool rotated = Settings.Rotated;
+  f.SetGamePlay(pmPlayBlack); // the board turns so black is at the bottom
+  EXPECT_EQ(f.PlayerMode, pmPlayBlack);
+  EXPECT_EQ(f.GameState, gsPlaying);
+  EXPECT_NE(Settings.Rotated, rotated);
+  EXPECT_TRUE(f.ComputersTurn()); // white to move, the computer plays white
+
+  f.SetGameMode(gsAnalyse);
+  f.StopAnalyseMode(); // with a player mode: playing
+  EXPECT_EQ(f.GameState, gsPlaying);
+
+  f.PlayerMode = pmAutoPlay;
+  f.RestartGame(0); // auto play becomes two players, stopped
+  EXPECT_EQ(f.PlayerMode, pmTwoPlayer);
+  EXPECT_EQ(f.GameState, gsStopped);
+  EXPECT_FALSE(f.Stop1->isEnabled());
+
+  f.PlayerMode = pmNone;
+  f.SetGameMode(gsAnalyse);
+  f.StopAnalyseMode(); // without a player mode: stopped
+  EXPECT_EQ(f.GameState, gsStopped);
+
+  f.SetGameMode(gsPlaying); // playing without a mode: two players
+  EXPECT_EQ(f.PlayerMode, pmTwoPlayer);
+
+  f.GameOver = true;
+  f.SetGameMode(gsPlaying);
+  f.ReactivateGame(); // a finished game: stopped
+  EXPECT_EQ(f.GameState, gsStopped);
+
+  f.PlayerMode = pmAutoPlay;
+  f.RestoreGameMode(gsPlaying); // a finished game comes back as two players
+  EXPECT_FALSE(f.GameOver);
+  EXPECT_EQ(f.PlayerMode, pmTwoPlayer);
+  EXPECT_EQ(f.GameState, gsPlaying);
+
+  f.GameOver = true;
+  f.SetGamePlay(pmAutoPlay); // nothing once the game is over
+  EXPECT_EQ(f.PlayerMode, pmTwoPlayer);
+  f.GameOver = false;
+
+  f.BoardSetupMode(false); // set-up (the game is not modified: no question)
+  EXPECT_EQ(f.GameState, gsSetup);
+  EXPECT_TRUE(presenter_.Requests.empty());
+  EXPECT_EQ(f.CurrentPly, -1);
+}
+
+TEST_F(GameFlow, StartupInAGameBlackBegins) {
+  TChessForm& f = MakeForm();
+  f.RestartGame(1);
+  TPositionInfo info{};
+  info.WhiteCastling = info.BlackCastling = 3;
+  EXPECT_TRUE(f.InitGame(nullptr, &info));
+  EXPECT_FALSE(f.StandardStart); // black to move is no standard start
+  EXPECT_TRUE(f.Modified);
+  EXPECT_EQ(f.SideToMove(), Black);
+  f.StartupGame();
+  EXPECT_EQ(f.PlayerMode, pmPlayBlack);
+}
+
+TEST_F(GameFlow, InitGameChecks) {
+  TChessForm& f = MakeForm();
+  TBoard kings{};
+  kings.At(5, 1) = {ptKing, White, 0, 0};
+  kings.At(5, 8) = {ptKing, Black, 0, 0};
+  TBoard withPawns = kings;
+  withPawns.At(4, 4) = {ptPawn, White, 0, 0};
+  withPawns.At(3, 5) = {ptPawn, Black, 0, 0};
+  TBoard noBlackKing{};
+  noBlackKing.At(5, 1) = {ptKing, White, 0, 0};
+  struct Case {
+    const char* what;
+    const TBoard* board;
+    int firstPly;
+    uint8_t epFile, epRank;
+    int16_t halfMoves;
+    bool validate;
+    bool ok;
+    int message;
+  } cases[] = {
+      {"standard start", nullptr, 0, 0, 0, 0, true, true, 0},
+      {"kings only", &kings, 0, 0, 0, 0, true, true, 0},
+      {"e.p. d3 with black to move", &withPawns, 1, 4, 3, 0, true, true, 0},
+      {"e.p. d3 with white to move", &withPawns, 0, 4, 3, 0, true, false, 1002},
+      {"e.p. c6 with white to move", &withPawns, 2, 3, 6, 0, true, true, 0},
+      {"e.p. c6 on a file without the pawn", &withPawns, 2, 2, 6, 0, true, false, 1002},
+      {"half moves above the first ply", &kings, 4, 0, 0, 5, true, false, 1003},
+      {"half moves equal to the first ply", &kings, 4, 0, 0, 4, true, true, 0},
+      {"no black king, validated", &noBlackKing, 0, 0, 0, 0, true, false, 1001},
+      {"no black king, not validated", &noBlackKing, 0, 0, 0, 0, false, true, 0},
+      {"e.p. checked also unvalidated", &noBlackKing, 0, 4, 3, 0, false, false, 1002},
+  };
+  for (const Case& c : cases) {
+    presenter_.Requests.clear();
+    Settings.ValidateBoard = c.validate;
+    f.RestartGame(c.firstPly);
+    TPositionInfo info{};
+    info.EnPassantFile = c.epFile;
+    info.EnPassantRank = c.epRank;
+    info.HalfMoves = c.halfMoves;
+    EXPECT_EQ(f.InitGame(c.board, c.board ? &info : nullptr), c.ok) << c.what;
+    if (c.message) {
+      ASSERT_EQ(presenter_.Requests.size(), 1u) << c.what;
+      EXPECT_EQ(presenter_.Requests[0].text, Message(c.message)) << c.what;
+      EXPECT_EQ(presenter_.Requests[0].type, settings::mtError) << c.what;
+    } else {
+      EXPECT_TRUE(presenter_.Requests.empty()) << c.what;
+    }
+  }
+}
+
+TEST_F(GameFlow, GotoMoveStaysWithinTheHistory) {
+  TChessForm& f = MakeForm();
+  for (const char* m : {"e2e4", "e7e5", "g1f3", "b8c6"}) ASSERT_TRUE(Play(m)) << m;
+  EXPECT_EQ(f.CurrentPly, 3);
+  EXPECT_EQ(f.LastPly, 4);
+  f.GotoMove(2, true);
+  EXPECT_EQ(f.CurrentPly, 1);
+  EXPECT_EQ(f.Board.At(7, 1).Piece, ptKnight); // the knight is back on g1
+  f.GotoMove(100, false);
+  EXPECT_EQ(f.CurrentPly, 3);
+  EXPECT_EQ(f.Board.At(6, 3).Piece, ptKnight);
+  f.GotoMove(-7, false);
+  EXPECT_EQ(f.CurrentPly, -1);
+  EXPECT_TRUE(SameBoard(f.Board, f.StandardBoard));
+  f.GotoMove(f.LastPly, true);
+  EXPECT_EQ(f.CurrentPly, 3);
+  EXPECT_EQ(f.GameState, gsStopped);
+  EXPECT_TRUE(presenter_.Requests.empty());
+}
+
+TEST_F(GameFlow, UndoAndRedoAtTheEnds) {
+  TChessForm& f = MakeForm();
+  EXPECT_FALSE(f.UndoMove());
+  EXPECT_FALSE(f.RedoMove());
+  ASSERT_TRUE(Play("d2d4"));
+  EXPECT_TRUE(f.UndoMove());
+  EXPECT_EQ(f.CurrentPly, -1);
+  EXPECT_TRUE(f.RedoMove());
+  EXPECT_EQ(f.CurrentPly, 0);
+  EXPECT_EQ(f.Board.At(4, 4).Piece, ptPawn);
+  EXPECT_FALSE(f.RedoMove());
+}
+
+TEST_F(GameFlow, ARefusedRedoIsReportedAndDisablesRedo) {
+  TChessForm& f = MakeForm();
+  ASSERT_TRUE(Play("e2e4"));
+  ASSERT_TRUE(f.UndoMove());
+  // The recorded move no longer fits the engine's position.
+  f.MoveHistory[0].Move.FromFile = 1;
+  f.MoveHistory[0].Move.FromRank = 1;
+  f.MoveHistory[0].Move.ToFile = 1;
+  f.MoveHistory[0].Move.ToRank = 5;
+  EXPECT_FALSE(f.RedoMove());
+  ASSERT_EQ(presenter_.Requests.size(), 1u);
+  EXPECT_EQ(presenter_.Requests[0].type, settings::mtError);
+  EXPECT_FALSE(f.Redo1->isEnabled());
+  EXPECT_FALSE(f.RedoButton->isEnabled());
+}
+
+// Report tables: the history entry's status decides; a finished game shows its box.
+TEST_F(GameFlow, ReportGameStateTable) {
+  struct Case {
+    const char* what;
+    uint8_t status;
+    TGameState state;
+    bool over;
+    int message; // 0: none
+    bool box;
+  } cases[] = {
+      {"normal", msNormal, gsPlaying, false, 0, false},
+      {"check", msCheck, gsPlaying, false, 2031, false},
+      {"mate", msMate, gsPlaying, true, 2032, true},
+      {"mate while analysing", msMate, gsAnalyse, false, 2032, false},
+      {"stalemate while analysing", msStalemate, gsAnalyse, false, 2033, false},
+      {"repetition", msRepetition, gsPlaying, true, 2036, true},
+      {"resignation while analysing", msResign, gsAnalyse, true, 2034, true},
+      {"agreed draw", msDrawAgreed, gsPlaying, true, 2038, true},
+  };
+  for (const Case& c : cases) {
+    TChessForm& f = MakeForm();
+    presenter_.Requests.clear();
+    ASSERT_TRUE(Play("e2e4"));
+    f.PlayerMode = pmTwoPlayer;
+    f.GameState = c.state;
+    f.MoveHistory[0].Move.Status = c.status;
+    f.ReportGameState(1);
+    EXPECT_EQ(f.GameOver, c.over) << c.what;
+    EXPECT_EQ(f.LastStatus, c.status) << c.what;
+    EXPECT_EQ(f.LastStatusSide, Black) << c.what;
+    if (c.message) {
+      EXPECT_FALSE(f.StatusMessage.empty()) << c.what;
+    } else {
+      EXPECT_TRUE(f.StatusMessage.empty()) << c.what;
+    }
+    EXPECT_EQ(f.GameState, c.over ? gsStopped : c.state) << c.what;
+    EXPECT_EQ(presenter_.Requests.size(), c.box ? 1u : 0u) << c.what;
+    if (c.box) {
+      EXPECT_EQ(presenter_.Requests[0].text, f.StatusMessage) << c.what;
+    }
+    EXPECT_EQ(f.MessageMemo->toPlainText().toStdString(), f.StatusLine + f.StatusMessage) << c.what;
+    if (c.status == msMate) {
+      EXPECT_EQ(f.Winner, White) << c.what;
+    }
+    if (c.status == msResign) {
+      EXPECT_EQ(f.Winner, Black) << c.what; // white made the ply and resigned
+    }
+  }
+}
+
+TEST_F(GameFlow, APeriodicReportOfAnUnchangedStatusOnlyRefreshesTheTime) {
+  TChessForm& f = MakeForm();
+  ASSERT_TRUE(Play("e2e4"));
+  f.MoveHistory[0].Move.Status = msCheck;
+  f.ReportGameState(0);
+  ASSERT_FALSE(f.StatusMessage.empty());
+  f.StatusMessage = "kept";
+  f.ReportGameState(0);
+  EXPECT_EQ(f.StatusMessage, "kept");
+  f.ReportGameState(1); // not periodic: reported again
+  EXPECT_NE(f.StatusMessage, "kept");
+  f.GameState = gsSetup;
+  f.StatusMessage = "kept";
+  f.ReportGameState(1); // nothing in set-up
+  EXPECT_EQ(f.StatusMessage, "kept");
+}
+
+TEST_F(GameFlow, TheRunningClockIsCurrentWithTheDisplaysOff) {
+  platform::FakeClock clock(50'000);
+  TChessForm& f = MakeForm();
+  Settings.ShowAnalogue = false;
+  Settings.ShowDigital = false;
+  Settings.AllowThinkAhead = false;
+  f.PlayerMode = pmTwoPlayer;
+  f.ActivateGame();
+  f.SetActiveTimer();
+  ASSERT_EQ(f.ActiveClock, f.WhiteClockFace);
+  clock.advanceMs(7000);
+  f.ReportGameState(0);
+  EXPECT_GE(f.WhiteClockFace->fullTime(), 7000);
+  EXPECT_EQ(f.BlackClockFace->fullTime(), 0);
+}
+
+TEST_F(GameFlow, FreezeAndAutoFreeze) {
+  TChessForm& f = MakeForm();
+  Settings.FreezeCoversBoard = true;
+  f.PlayerMode = pmTwoPlayer;
+  f.ActivateGame();
+  f.SetActiveTimer();
+  EXPECT_TRUE(f.Freeze1->isEnabled());
+  f.DoAutoFreeze();
+  EXPECT_TRUE(f.AutoFrozen);
+  EXPECT_TRUE(f.Freeze1->isChecked());
+  EXPECT_TRUE(f.FreezeButton->isChecked());
+  EXPECT_FALSE(f.FreezePanel->isHidden());
+  EXPECT_FALSE(f.ActiveClock->running());
+  f.UndoAutoFreeze();
+  EXPECT_FALSE(f.AutoFrozen);
+  EXPECT_FALSE(f.Freeze1->isChecked());
+  EXPECT_TRUE(f.FreezePanel->isHidden());
+  EXPECT_TRUE(f.ActiveClock->running());
+  f.SetFreeze(); // by hand: no automatic freeze to lift
+  f.UndoAutoFreeze();
+  EXPECT_TRUE(f.Freeze1->isChecked());
+  f.GameState = gsStopped;
+  f.ResetFreeze();
+  f.DoAutoFreeze(); // only while playing
+  EXPECT_FALSE(f.AutoFrozen);
+}
+
+} // namespace

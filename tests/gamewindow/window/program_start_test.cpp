@@ -1,0 +1,238 @@
+#include "window_fixture.h"
+
+#include "settings/language/language_file.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QTimer>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/dos_paths.h"
+#include "platform/profile.h"
+#include "platform/ticks.h"
+#include "settings/store/settings_record.h"
+
+using namespace gamewindow;
+using settings::Settings;
+namespace fs = std::filesystem;
+
+namespace {
+
+using ProgramStart = WindowTest;
+
+void WriteText(const std::string& path, const std::string& text) {
+  fs::create_directories(fs::path(path).parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+TEST_F(ProgramStart, NormalRunReadsAndWritesTheWindowKeys) {
+  const std::string ini = ProgramDir() + "Default.ini";
+  fs::create_directories(fs::path(Root()) / "drives" / "c" / "games");
+  WriteText(ini, "[Board]\r\nSquareSize=40\r\n[Window]\r\nLeft=30\r\nTop=20\r\nDirectory=C:\\GAMES\r\n"
+                 "GameExt=.PGN\r\nRunTime=0\r\n");
+  TChessForm& f = MakeForm();
+  EXPECT_EQ(RunMode, rmNormal);
+  EXPECT_EQ(f.SettingsFile(), ini);
+  EXPECT_EQ(Settings.SquareSize, 40);
+  EXPECT_EQ(f.GameExt, ".PGN");
+  EXPECT_EQ(platform::GetCurrentDirectory(), "C:\\GAMES");
+  EXPECT_EQ(f.pos(), QPoint(30, 20));
+  f.move(140, 90);
+  f.GameExt = ".VRD";
+  DestroyForm();
+  EXPECT_EQ(platform::GetPrivateProfileString("Window", "Left", "", ini), "140");
+  EXPECT_EQ(platform::GetPrivateProfileString("Window", "Top", "", ini), "90");
+  EXPECT_EQ(platform::GetPrivateProfileString("Window", "State", "", ini), "0");
+  EXPECT_EQ(platform::GetPrivateProfileString("Window", "GameExt", "", ini), ".VRD");
+  EXPECT_EQ(platform::GetPrivateProfileString("Window", "Directory", "", ini), "C:\\GAMES");
+  EXPECT_EQ(platform::GetPrivateProfileString("Board", "SquareSize", "", ini), "40");
+}
+
+TEST_F(ProgramStart, WithoutASettingsFileTheDefaultsApplyAndTheFirstSaveCreatesIt) {
+  MakeForm();
+  EXPECT_EQ(Form().SettingsFile(), ProgramDir() + "Default.ini");
+  EXPECT_TRUE(Settings.MainMenu);
+  EXPECT_TRUE(Form().menuBar()->actions().front()->isVisible());
+  EXPECT_FALSE(fs::exists(ProgramDir() + "Default.ini"));
+  DestroyForm();
+  EXPECT_TRUE(fs::exists(ProgramDir() + "Default.ini"));
+}
+
+TEST_F(ProgramStart, TheProgramsOwnSettingsFileWhenNoDefaultIni) {
+  WriteText(ProgramDir() + "VRD16.ini", "[Options]\r\nSearchDepth=3\r\n");
+  TChessForm& f = MakeForm();
+  EXPECT_EQ(f.SettingsFile(), ProgramDir() + "VRD16.ini");
+  EXPECT_EQ(Settings.SearchDepth, 3);
+}
+
+TEST_F(ProgramStart, SquareSizeSwitchWinsOverTheFileAndIsClamped) {
+  WriteText(ProgramDir() + "Default.ini", "[Board]\r\nSquareSize=40\r\n");
+  MakeForm({"/B28"});
+  EXPECT_EQ(Settings.SquareSize, 28);
+  MakeForm({"-B100000"});
+  EXPECT_EQ(Settings.SquareSize, kMaxSquareSize);
+}
+
+TEST_F(ProgramStart, VariationWindowSavesNothing) {
+  const std::string ini = ProgramDir() + "Default.ini";
+  WriteText(ini, "[Options]\r\nTimeLimitType=2\r\n[Board]\r\nOpenToEnd=Y\r\n[Window]\r\nLeft=10\r\nTop=10\r\n");
+  const auto before = fs::last_write_time(ini);
+  const std::string content = [&] {
+    std::ifstream in(ini, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  TChessForm& f = MakeForm({"/V12"});
+  EXPECT_EQ(RunMode, rmVariation);
+  EXPECT_EQ(f.StartPly, 12);
+  EXPECT_EQ(Settings.TimeLimitType, 0);
+  EXPECT_FALSE(Settings.OpenToEnd);
+  EXPECT_EQ(f.pos(), QPoint(42, 42));
+  EXPECT_NE(f.windowTitle().toStdString().find(settings::GetMessageText(kMsgVariationCaption)), std::string::npos);
+  f.move(300, 300);
+  DestroyForm();
+  std::ifstream in(ini, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), content);
+  EXPECT_EQ(fs::last_write_time(ini), before);
+}
+
+TEST_F(ProgramStart, ScreenSaverUsesScrnSaveIniAndEndsOnAKey) {
+  TChessForm& f = MakeForm({"/s"});
+  EXPECT_EQ(RunMode, rmScreenSaver);
+  EXPECT_EQ(f.SettingsFile(), kScreenSaverSettingsName);
+  EXPECT_FALSE(Settings.MainMenu);
+  EXPECT_EQ(Settings.ShowButtons, 0);
+  EXPECT_TRUE(f.windowState() & Qt::WindowFullScreen);
+  f.show();
+  Flush();
+  EXPECT_EQ(f.PlayerMode, pmAutoPlay); // activation starts auto play
+  EXPECT_TRUE(f.isVisible());
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+  QApplication::sendEvent(f.centralWidget(), &key);
+  Flush();
+  EXPECT_FALSE(f.isVisible());
+  DestroyForm();
+  // Nothing is saved in the screen-saver run.
+  const auto win = platform::ToHostPath("C:\\WINDOWS\\ScrnSave.ini");
+  ASSERT_TRUE(win.has_value());
+  EXPECT_FALSE(fs::exists(*win));
+}
+
+TEST_F(ProgramStart, ScreenSaverSetUpSavesIntoScrnSaveIni) {
+  {
+    TChessForm& f = MakeForm({"/c"});
+    EXPECT_EQ(RunMode, rmSaverSetup);
+    EXPECT_EQ(f.SettingsFile(), kScreenSaverSettingsName);
+    f.show();
+    Flush(); // the Options command runs, then the window closes
+    EXPECT_FALSE(f.isVisible());
+    DestroyForm();
+  }
+  const auto win = platform::ToHostPath("C:\\WINDOWS\\ScrnSave.ini");
+  ASSERT_TRUE(win.has_value());
+  EXPECT_TRUE(fs::exists(*win));
+  EXPECT_TRUE(platform::PrivateProfileKeyExists("Window", "Left", kScreenSaverSettingsName));
+}
+
+TEST_F(ProgramStart, RunTimeOfTheFileOverridesTheSwitch) {
+  platform::FakeClock clock(0);
+  WriteText(ProgramDir() + "Default.ini", "[Window]\r\nRunTime=10\r\n");
+  TChessForm& f = MakeForm({"/T5"});
+  EXPECT_EQ(f.FinishTime.FinishMs(), 10 * 60000);
+  WriteText(ProgramDir() + "Default.ini", "[Window]\r\nRunTime=0\r\n");
+  TChessForm& g = MakeForm({"/T5"});
+  EXPECT_EQ(g.FinishTime.FinishMs(), 5 * 60000);
+  EXPECT_TRUE(g.FinishTimer->isActive());
+  EXPECT_EQ(g.FinishTimer->interval(), 60000);
+}
+
+TEST_F(ProgramStart, FinishTimerWarnsThenEndsTheGame) {
+  platform::FakeClock clock(0);
+  TChessForm& f = MakeForm({"game.pgn", "/T5"});
+  EXPECT_EQ(f.StartOptions().GameFiles, std::vector<std::string>{"game.pgn"});
+  f.show();
+  Flush();
+  for (int minute = 1; minute <= 3; ++minute) {
+    clock.setMs(minute * 60000 + 10);
+    f.FinishTimerTimer();
+  }
+  EXPECT_TRUE(presenter_.Requests.empty());
+  clock.setMs(4 * 60000 + 10);
+  f.FinishTimerTimer();
+  ASSERT_EQ(presenter_.Requests.size(), 1u);
+  EXPECT_EQ(presenter_.Requests[0].text, Message(kMsgFinishWarning));
+  EXPECT_TRUE(f.isVisible());
+  // A modified game: the end closes without asking, because the game is over.
+  f.Modified = true;
+  f.LastPly = 2;
+  f.GameState = gsPlaying;
+  clock.setMs(5 * 60000 + 10);
+  f.FinishTimerTimer();
+  ASSERT_EQ(presenter_.Requests.size(), 2u);
+  EXPECT_EQ(presenter_.Requests[1].text, Message(kMsgFinishEnd));
+  EXPECT_TRUE(f.GameOver);
+  EXPECT_TRUE(f.Freeze1->isChecked());
+  EXPECT_FALSE(f.FinishTimer->isActive());
+  EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(ProgramStart, ClosingAModifiedGameAsks) {
+  TChessForm& f = MakeForm();
+  f.show();
+  Flush();
+  ASSERT_TRUE(Play("e2e4"));
+  f.StartupGame();
+  ASSERT_TRUE(f.Modified);
+  presenter_.Answers = {settings::mrCancel};
+  f.close();
+  Flush();
+  EXPECT_TRUE(f.isVisible());
+  ASSERT_EQ(presenter_.Requests.size(), 1u);
+  EXPECT_EQ(presenter_.Requests[0].text, Message(kMsgCloseModified));
+  EXPECT_EQ(f.BusyCount, 0);
+  presenter_.Answers = {settings::mrOk};
+  f.close();
+  Flush();
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(f.BusyCount, 1); // closing keeps every command out
+}
+
+TEST_F(ProgramStart, DroppedFilesAskBeforeReplacingAModifiedGame) {
+  TChessForm& f = MakeForm();
+  f.DropFiles({"a.pgn"});
+  EXPECT_TRUE(presenter_.Requests.empty()); // nothing to lose
+  ASSERT_TRUE(Play("e2e4"));
+  f.StartupGame();
+  presenter_.Answers = {settings::mrCancel};
+  f.DropFiles({"a.pgn"});
+  ASSERT_EQ(presenter_.Requests.size(), 1u);
+  EXPECT_EQ(presenter_.Requests[0].text, Message(kMsgCloseModified));
+}
+
+TEST_F(ProgramStart, FirstActivationOnly) {
+  TChessForm& f = MakeForm();
+  EXPECT_FALSE(f.FirstActivationDone());
+  f.show();
+  Flush();
+  EXPECT_TRUE(f.FirstActivationDone());
+}
+
+TEST_F(ProgramStart, MinimisingFreezesWhenAskedAndRestoringLiftsIt) {
+  TChessForm& f = MakeForm();
+  Settings.FreezeOnMinimize = true;
+  f.PlayerMode = pmTwoPlayer;
+  f.ActivateGame();
+  f.show();
+  Flush();
+  f.setWindowState(Qt::WindowMinimized);
+  Flush();
+  EXPECT_TRUE(f.AutoFrozen);
+  f.setWindowState(Qt::WindowNoState);
+  Flush();
+  EXPECT_FALSE(f.AutoFrozen);
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+#include "window_fixture.h"
+
+#include <cstdlib>
+#include <unistd.h>
+
+#include "engine/engine_state.h"
+#include "engine/opening_book.h"
+#include "platform/dos_paths.h"
+#include "settings/store/settings_record.h"
+
+namespace fs = std::filesystem;
+
+QApplication& TestApp() {
+  static int argc = 1;
+  static char name[] = "gamewindow_window_test";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = [] {
+    auto* a = new QApplication(argc, argv);
+    InitEngineUnit();
+    LoadBook();
+    return a;
+  }();
+  return *app;
+}
+
+int ScriptedPresenter::Present(const settings::MessageBoxRequest& request) {
+  Requests.push_back(request);
+  if (!Answers.empty()) {
+    const int answer = Answers.front();
+    Answers.erase(Answers.begin());
+    return answer;
+  }
+  for (const auto& b : request.buttons)
+    if (b.modalResult == settings::mrOk) return settings::mrOk;
+  return request.buttons.empty() ? settings::mrOk : request.buttons.front().modalResult;
+}
+
+void WindowTest::SetUp() {
+  TestApp();
+  std::string tmpl = (fs::temp_directory_path() / "vp-window-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+  root_ = tmpl;
+  ::setenv("DOS_DRIVES", (root_ / "drives").c_str(), 1);
+  ::unsetenv("WINDIR");
+  fs::create_directories(root_ / "drives" / "c");
+  platform::ResetCurrentDirectories();
+  programDir_ = (root_ / "prog").string() + "/";
+  fs::create_directories(programDir_);
+  fs::copy_file(std::string(VP_SOURCE_DIR) + "/data/English.lng", programDir_ + "English.lng");
+  previous_ = settings::SetMessageBoxPresenter(&presenter_);
+}
+
+void WindowTest::TearDown() {
+  form_.reset();
+  settings::SetMessageBoxPresenter(previous_);
+  std::error_code ec;
+  fs::remove_all(root_, ec);
+  platform::ResetCurrentDirectories();
+}
+
+gamewindow::TChessForm& WindowTest::MakeForm(const std::vector<std::string>& args) {
+  form_.reset();
+  gamewindow::TProgramStart start;
+  start.Args = args;
+  start.ProgramFile = programDir_ + "VRD16";
+  start.Calibrate = false;
+  form_ = std::make_unique<gamewindow::TChessForm>(start);
+  return *form_;
+}
+
+bool WindowTest::Play(const std::string& text) {
+  TMoveRecord move{};
+  move.FromFile = uint8_t(text[0] - 'a' + 1);
+  move.FromRank = uint8_t(text[1] - '0');
+  move.ToFile = uint8_t(text[2] - 'a' + 1);
+  move.ToRank = uint8_t(text[3] - '0');
+  if (!EngineEnterMove(move)) return false;
+  // As the move acceptance does: the engine's record of the move it made.
+  TMoveRecord made{};
+  form_->GetAcceptedMove(made);
+  form_->BoardExecuteMove(made);
+  return true;
+}
+
+void WindowTest::Flush() {
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+std::string WindowTest::Message(int n) { return settings::FormatMessageText(std::uint16_t(n), ""); }
