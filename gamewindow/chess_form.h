@@ -431,6 +431,7 @@ private:
   bool activated_ = false;
   bool shown_ = false;
   bool destroyed_ = false;
+  bool closing_ = false;
   bool screenSaverFilter_ = false;
   ScreenSaverFilter saverFilter_;
   std::unique_ptr<IdleDriver> idle_;

@@ -103,16 +103,16 @@ void TChessForm::SetActiveTimer() {
 }
 
 void TChessForm::StartActiveTimer() {
-  if (ActiveClock) {
-    ActiveClock->setRunning(true);
-    ActiveClock->setAutoSet(true);
-  }
+  if (ActiveClock) ActiveClock->setRunning(true);
+  // The status refresh of the idle handler advances the running clock.
+  if (idle_->Pace() == IdleDriver::ipStopped) idle_->SetPace(IdleDriver::ipTicking);
   Freeze1->setEnabled(GameState == gsPlaying);
   FreezeButton->setEnabled(Freeze1->isEnabled());
 }
 
 void TChessForm::StopActiveTimer() {
   if (ActiveClock) ActiveClock->setRunning(false);
+  if (idle_->Pace() == IdleDriver::ipTicking) idle_->SetPace(IdleDriver::ipStopped);
   Freeze1->setEnabled(Freeze1->isChecked());
   FreezeButton->setEnabled(Freeze1->isEnabled());
 }
@@ -406,12 +406,12 @@ void TChessForm::BoardSetupMode(bool clear) {
   EngineInit(&Board, &PositionInfo);
   SetGameMode(gsSetup);
   if (clear) {
-    // Piece images are the board panel's sprite children with a tag below 16.
+    // Piece images are the board panel's sprites with a tag below 16; the tag's low
+    // three bits are the piece type.
     const auto images = BoardPanel->findChildren<orv::TTransparentImage*>(QString(), Qt::FindDirectChildrenOnly);
     int index = 0;
     for (orv::TTransparentImage* image : images) {
-      const QVariant tag = image->property("Tag");
-      if (image != DragPiece && tag.isValid() && tag.toInt() < 16 && image->isEnabled() && tag.toInt() % 8 != ptKing)
+      if (image != DragPiece && image->tag() < 16 && image->isEnabled() && image->tag() % 8 != ptKing)
         TakePieceNo(index);
       ++index;
     }

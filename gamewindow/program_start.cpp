@@ -258,7 +258,7 @@ bool TChessForm::FormCloseQuery() {
 bool TChessForm::OkToCloseForm() { return FormCloseQuery(); }
 
 void TChessForm::closeEvent(QCloseEvent* event) {
-  if (BusyCount > 0 && destroyed_) {
+  if (closing_) {
     event->accept();
     return;
   }
@@ -271,6 +271,7 @@ void TChessForm::closeEvent(QCloseEvent* event) {
 }
 
 void TChessForm::FormClose() {
+  closing_ = true;
   ++BusyCount;
   idle_->SetPace(IdleDriver::ipStopped);
 }
