@@ -7,44 +7,6 @@
 #include "platform/path_text.h"
 #include "settings/strings/text_functions.h"
 
-namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-}  // namespace
-
-std::optional<int32_t> TextToInt(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    bool hex = false;
-    if (i < text.size() && text[i] == '$') {
-        hex = true;
-        ++i;
-    }
-    if (i >= text.size()) return std::nullopt;
-    const int64_t limit = hex ? int64_t(0xFFFFFFFF) : int64_t(std::numeric_limits<int32_t>::max()) + (negative ? 1 : 0);
-    int64_t value = 0;
-    for (; i < text.size(); ++i) {
-        int d = hex ? HexDigit(text[i]) : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
-        if (d < 0) return std::nullopt;
-        value = value * (hex ? 16 : 10) + d;
-        if (value > limit) return std::nullopt;
-    }
-    if (hex) value = int64_t(int32_t(uint32_t(value)));
-    return int32_t(negative ? -value : value);
-}
-
-int32_t TextToIntDef(std::string_view text, int32_t defaultValue) {
-    return TextToInt(text).value_or(defaultValue);
-}
-
 std::string SplitHead(std::string& text, std::string_view sep) {
     std::size_t at = sep.empty() ? std::string::npos : text.find(sep);
     if (at == std::string::npos) {

@@ -9,12 +9,11 @@
 #include <string>
 #include <string_view>
 
-// The class library's string-to-integer conversion: leading blanks, an optional sign,
-// then decimal digits or "$" and hexadecimal digits, and nothing after them. A value
-// outside signed 32 bits is refused (hexadecimal up to $FFFFFFFF wraps, as a 32-bit
-// integer does). Empty, non-numeric or overflowing text gives no value.
-std::optional<int32_t> TextToInt(std::string_view text);
-int32_t TextToIntDef(std::string_view text, int32_t defaultValue);
+#include "settings/strings/number_text.h"
+
+// The class library's string-to-integer conversion, shared with the game.
+using settings::TextToInt;
+using settings::TextToIntDef;
 
 // The text before the first sep (whole text when sep is absent or empty); text keeps
 // what follows the separator.

@@ -6,15 +6,13 @@
 #include <string_view>
 
 #include "settings/store/settings_record.h"
+#include "settings/strings/number_text.h"
 
 // Value forms of the settings file, shared with every reader of key-and-value text.
 
 namespace settings {
 
-// The standard text-to-number conversion: leading blanks, an optional sign, then decimal
-// digits or "$" and hexadecimal digits, and nothing after them. Decimal values must fit
-// 32 bits; up to eight hexadecimal digits wrap ("$FFFFFFFF" is -1). Empty: no value.
-std::optional<std::int32_t> TextToInt(std::string_view text);
+// TextToInt, the standard text-to-number conversion, comes from the string functions.
 
 // True exactly when the first character is "Y" or "1" (upper-case Y only).
 bool IniBoolValue(std::string_view text);
