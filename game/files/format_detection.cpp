@@ -1,0 +1,56 @@
+#include "game/files/format_detection.h"
+
+#include <array>
+
+#include "settings/strings/text_functions.h"
+
+namespace game {
+
+namespace {
+
+struct TextMagic {
+  std::string_view Text;
+  TGameFormat Format;
+};
+
+// Compared ignoring case after the leading blanks and control bytes.
+constexpr std::array<TextMagic, 5> kTextMagics{{
+    {"[TOLVANE GAME]", TGameFormat::VardelText},
+    {"[VARDEL GAME]", TGameFormat::VardelText},
+    {"WHITE TO PLAY", TGameFormat::VintorChess},
+    {"BLACK TO PLAY", TGameFormat::VintorChess},
+    {"[Event \"", TGameFormat::PGN},
+}};
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  return settings::UpperText(text.substr(0, prefix.size())) == settings::UpperText(prefix);
+}
+
+} // namespace
+
+std::string UpperExtension(std::string_view fileName) {
+  const auto dot = fileName.rfind('.');
+  const auto slash = fileName.find_last_of("\\/:");
+  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return {};
+  return settings::UpperText(fileName.substr(dot));
+}
+
+bool IsSettingsFileName(std::string_view fileName) { return UpperExtension(fileName) == ".INI"; }
+
+TGameFormat DetectGameFormat(std::string_view head, std::string_view fileName) {
+  head = head.substr(0, std::min(head.size(), kFormatProbeBytes));
+  if (head.substr(0, 31) == "Kestrovalinder Chess saved game") return TGameFormat::VardelBinary;
+  if (head.substr(0, 8) == "Tolvane!") return TGameFormat::TolvaneBinary;
+  std::size_t skip = 0;
+  while (skip < head.size() && skip < kFormatProbeBytes - 1 && settings::IsBlank(head[skip])) ++skip;
+  const std::string_view text = head.substr(skip);
+  for (const TextMagic& magic : kTextMagics)
+    if (StartsWithNoCase(text, magic.Text)) return magic.Format;
+  const std::string ext = UpperExtension(fileName);
+  if (ext == ".EPD") return TGameFormat::EPD;
+  if (ext == ".FEN") return TGameFormat::FEN;
+  return TGameFormat::Unknown;
+}
+
+} // namespace game
