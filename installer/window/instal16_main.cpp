@@ -22,8 +22,8 @@ int main(int argc, char** argv) {
 
     const std::string dataDir = (QCoreApplication::applicationDirPath() + "/installer").toStdString();
     TSetupWindow window(main, dataDir);
-    QApplication::setWindowIcon(QIcon(QString::fromStdString(dataDir + "/INSTAL16.png")));
     user.SetOwner(&window);
+    user.BeforeProcessing = [&window] { window.SyncFooter(); };
     window.SetupWindow();
     window.show();
     window.FormActivate();

@@ -71,4 +71,7 @@ void QtInstallerUser::ProgressBar(const std::string& percentText, int gaugeWidth
     StatusForm.SetBar(percentText, gaugeWidth, gaugeVisible);
 }
 
-void QtInstallerUser::ProcessMessages() { QCoreApplication::processEvents(); }
+void QtInstallerUser::ProcessMessages() {
+    if (BeforeProcessing) BeforeProcessing();
+    QCoreApplication::processEvents();
+}

@@ -28,6 +28,8 @@ public:
     // progress dialog; set once the main window object exists.
     std::function<bool(const std::string&)> MakeDir;
     std::function<void()> Cancel;
+    // Runs before pending messages are processed (the window follows the core's state).
+    std::function<void()> BeforeProcessing;
 
     TEnterForm EnterForm;
     TStatusDialog StatusForm;

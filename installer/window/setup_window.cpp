@@ -181,7 +181,12 @@ void TSetupWindow::ResizeWindow() {
     TitlLabel->raise();
 }
 
+void TSetupWindow::SyncFooter() {
+    if (w_.FooterText != shownFooter_) ChangeMesg(w_.FooterText);
+}
+
 void TSetupWindow::ChangeMesg(const std::string& text) {
+    shownFooter_ = text;
     std::string shown = text;
     w_.StringReplaceAll(shown);
     MesgLabel->setText(ToQt(shown));
@@ -199,6 +204,7 @@ void TSetupWindow::ClearWindow() {
 }
 
 void TSetupWindow::RebuildWindow() {
+    SyncFooter();
     w_.SetRunLevel();
     for (const TMenuButton& b : BuildMenu(w_)) {
         QPushButton* button = MenuButtons[b.Tag - 1];

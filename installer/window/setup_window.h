@@ -30,6 +30,8 @@ public:
     void AskFunction();   // presses the next button FUNCTION names
     void FormActivate();
     void ChangeMesg(const std::string& text);
+    // Shows the footer text the runs set (INSTMSG) when it changed.
+    void SyncFooter();
     // Presses the button of a tag as a click would (ignored while a run works).
     void Press(int tag);
 
@@ -64,4 +66,5 @@ private:
 
     TMainWindow1& w_;
     std::string dataDir_;
+    std::string shownFooter_;
 };

@@ -41,6 +41,7 @@ protected:
         // A second press while the run works must do nothing.
         Press(2);
         w_.Installed = true;
+        w_.FooterText = "The game program is in place.";  // as INSTMSG does
         if (ProgramAppearsAfterInstall)
             system_.Executables["C:\\PROG\\VRD16.EXE"] = "C:\\PROG\\VRD16.EXE";
     }
@@ -202,6 +203,15 @@ TEST_F(SetupWindowTest, NoButtonStartsASecondRun) {
     w.Running = false;
     win.Press(2);
     EXPECT_EQ(win.Installs, 1);  // and its own second press inside the run did nothing
+}
+
+TEST_F(SetupWindowTest, FooterFollowsTheRun) {
+    TMainWindow1& w = Start("FOOTER Welcome to ~TITLE\r\nTITLE Vardel\r\n");
+    RecordingWindow& win = Show(w);
+    EXPECT_EQ(win.MesgLabel->text(), "Welcome to Vardel");
+    win.Press(2);
+    EXPECT_EQ(win.MesgLabel->text(), "The game program is in place.");
+    EXPECT_EQ(win.MesgLabel->geometry().bottom(), win.height() - 4 - 1);
 }
 
 TEST_F(SetupWindowTest, ClearWindowHidesTheMenu) {
