@@ -1,0 +1,105 @@
+#include "game/pgn/pgn_tags.h"
+
+#include "engine/engine_records.h"
+#include "game/core/game_text_store.h"
+#include "game/core/move_text.h"
+#include "platform/path_text.h"
+#include "settings/strings/text_functions.h"
+#include "settings/strings/token_functions.h"
+
+namespace game {
+
+namespace {
+
+// Ratings are written with the standard spelling; older files wrote "WhiteELO", which
+// still reads because tag names are compared ignoring case.
+const TPgnInfoTag kInfoTags[] = {
+    {"Event", "Event", "?", true},
+    {"Site", "Site", "?", true},
+    {"Date", "Date", "????.??.??", true},
+    {"Round", "Round", "-", true},
+    {"White", "White", "?", true},
+    {"Black", "Black", "?", true},
+    {"Time", "Time", "", false},
+    {"Opening", "Opening", "", false},
+    {"ECO", "ECO", "", false},
+    {"WhiteTitle", "WhiteTitle", "", false},
+    {"WhiteELO", "WhiteElo", "", false},
+    {"WhiteCountry", "WhiteCountry", "", false},
+    {"BlackTitle", "BlackTitle", "", false},
+    {"BlackELO", "BlackElo", "", false},
+    {"BlackCountry", "BlackCountry", "", false},
+    {"Annotator", "Annotator", "", false},
+    {"EventDate", "EventDate", "", false},
+};
+
+// The tag name of a tag line, or empty.
+std::string TagName(std::string_view line) {
+  if (line.size() < 2 || line.front() != '[' || line.back() != ']') return {};
+  std::string rest(line.substr(1, line.size() - 2));
+  std::string name = settings::NextWord(rest);
+  const std::size_t quote = name.find('"');
+  if (quote != std::string::npos) name.resize(quote);
+  return name;
+}
+
+} // namespace
+
+std::span<const TPgnInfoTag> PgnInfoTags() { return kInfoTags; }
+
+bool IsPGNEventLine(std::string_view line) { return settings::IsTagLine(settings::TrimBoth(line), "Event"); }
+
+TPgnGameTags ReadPGNTags(const std::vector<std::string>& lines, int gameIndex) {
+  TPgnGameTags tags;
+  int game = -1;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string line = settings::TrimBoth(lines[i]);
+    const std::string name = TagName(line);
+    if (name.empty()) continue;
+    const bool event = platform::EqualsIgnoreCase(name, "Event");
+    if (event && ++game > gameIndex) break;
+    if (game != gameIndex) continue;
+    const std::string value = PGNTagLineValue(line);
+    if (event) {
+      tags.Found = true;
+      tags.EventLine = i;
+    }
+    if (platform::EqualsIgnoreCase(name, "SetUp")) {
+      if (value == "1") tags.SetUp = true;
+    } else if (platform::EqualsIgnoreCase(name, "FEN")) {
+      tags.SetUp = true;
+      tags.Fen = value;
+    } else if (platform::EqualsIgnoreCase(name, "Result")) {
+      tags.Result = value;
+    } else {
+      for (const TPgnInfoTag& t : kInfoTags)
+        if (platform::EqualsIgnoreCase(name, t.Tag)) {
+          tags.Info.emplace_back(std::string(t.InfoKey), value);
+          break;
+        }
+    }
+  }
+  return tags;
+}
+
+TPgnResult PgnGameResult(bool hasPlies, uint8_t status, int plySide, int winner) {
+  if (!hasPlies) {
+    const std::string text = ResultText(kResultFull, winner, status);
+    return {text, text};
+  }
+  // A mate is won by the side that gave it; a resignation is the resigning side's ply.
+  if (status == msMate) winner = plySide;
+  if (status == msResign) winner = plySide == White ? Black : White;
+  return {ResultText(kResultFull, winner, status), ResultText(kResultFinal, winner, status)};
+}
+
+bool IsPGNResultToken(std::string_view token) {
+  return token == "1-0" || token == "0-1" || token == "1/2-1/2" || token == "*";
+}
+
+bool ResultTokenIsPly(std::string_view token, int sideToMove) {
+  return (token == "1-0" && sideToMove == Black) || (token == "0-1" && sideToMove == White) ||
+         token == "1/2-1/2";
+}
+
+} // namespace game

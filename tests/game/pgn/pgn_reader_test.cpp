@@ -1,0 +1,169 @@
+// The PGN reader: game list, tag pass and move pass.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "game/core/game_text_store.h"
+#include "game/pgn/pgn_game_list.h"
+#include "game/pgn/pgn_movetext.h"
+#include "game/pgn/pgn_tags.h"
+#include "pgn_replay.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Records what the move pass hands on; plies count from firstPly.
+class RecordingSink : public game::PgnMoveSink {
+public:
+  explicit RecordingSink(int firstPly = 0, int refuseAfter = 1000) : ply_(firstPly), refuseAfter_(refuseAfter) {}
+  void AddComment(const std::string& text) override { events.push_back("{" + text + "}"); }
+  bool IsPlyNumber(const std::string& token) override {
+    const std::string n = std::to_string(ply_ / 2 + 1);
+    return token == n || token == n + (ply_ % 2 ? "..." : ".");
+  }
+  bool PlayMove(const std::string& token) override {
+    if (int(moves.size()) >= refuseAfter_) return false;
+    events.push_back(token);
+    moves.push_back(token);
+    ++ply_;
+    return true;
+  }
+  void Result(const std::string& token) override { events.push_back("=" + token); }
+  Lines events, moves;
+
+private:
+  int ply_;
+  int refuseAfter_;
+};
+
+Lines Events(const Lines& lines, int firstPly = 0) {
+  RecordingSink sink(firstPly);
+  game::ReadPGNMoves(lines, 0, sink);
+  return sink.events;
+}
+
+TEST(PgnMovePass, Table) {
+  struct Case {
+    const char* name;
+    Lines text;
+    Lines events;
+  } cases[] = {
+      {"plain", {"1. e4 e5 2. Nf3 *"}, {"e4", "e5", "Nf3", "=*"}},
+      {"number against the move", {"1.e4 e5 2.Nf3 Nc6 3.Bb5"}, {"e4", "e5", "Nf3", "Nc6", "Bb5"}},
+      {"black number against the move", {"1. e4 {x} 1...e5"}, {"e4", "{x}", "e5"}},
+      {"move after a variation's parenthesis", {"1. e4 e5 (1... c5)2.Nf3 Nc6"}, {"e4", "e5", "Nf3", "Nc6"}},
+      {"nested variations over lines",
+       {"1. e4 (1. d4 d5 (1... Nf6 2. c4", "{a (b} e6) 2. c4) 1... e5 $1 2. Nf3"},
+       {"e4", "e5", "Nf3"}},
+      {"parentheses inside a comment inside a variation", {"1. e4 (1. d4 {see (x}) e5"}, {"e4", "e5"}},
+      {"comment over two lines", {"1. e4 {first line", "second line} e5"}, {"e4", "{first line}", "{second line}", "e5"}},
+      {"comment lines inside a long comment", {"1. e4 {one", "two", "three} e5"},
+       {"e4", "{one}", "{two}", "{three}", "e5"}},
+      {"escape lines and glyphs", {"1. e4 $1", "% not read e5", "e5 $14 2. Nf3"}, {"e4", "e5", "Nf3"}},
+      {"rest-of-line comment", {"1. e4 ; the king's pawn", "e5"}, {"e4", "{the king's pawn}", "e5"}},
+      {"bracket over lines", {"1. e4 [%clk", "0:01] e5"}, {"e4", "e5"}},
+      {"comment against a move", {"1. e4{good} e5"}, {"e4", "{good}", "e5"}},
+      {"1-0 with white to move ends the move text", {"1. e4 e5 1-0 2. Nf3"}, {"e4", "e5", "=1-0"}},
+      {"0-1 with black to move ends the move text", {"1. e4 0-1 e5"}, {"e4", "=0-1"}},
+      {"1-0 with black to move", {"1. e4 1-0"}, {"e4", "=1-0"}},
+      {"draw", {"1. e4 e5 1/2-1/2"}, {"e4", "e5", "=1/2-1/2"}},
+      {"next game's Event tag ends the pass", {"1. e4 e5", "", "[Event \"next\"]", "1. d4"}, {"e4", "e5"}},
+      {"tags and empty lines are passed over", {"[Site \"x\"]", "", "1. e4"}, {"e4"}},
+      {"number that does not fit goes to the move entry", {"1. e4 e5 7. Nf3"}, {"e4", "e5", "7.", "Nf3"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Events(c.text), c.events) << c.name;
+}
+
+TEST(PgnMovePass, RefusedMoveEndsTheReading) {
+  RecordingSink sink(0, 2);
+  game::ReadPGNMoves({"1. e4 e5 2. Nf3 Nc6", "3. Bb5"}, 0, sink);
+  EXPECT_EQ(sink.moves, (Lines{"e4", "e5"}));
+}
+
+TEST(PgnMovePass, GameStartingWithBlack) {
+  EXPECT_EQ(Events({"1... e5 2. Nf3"}, 1), (Lines{"e5", "Nf3"}));
+}
+
+const Lines kThreeGames = {
+    "  [Event \"Club\"]  ", "[Site \"Town\"]", "[Date \"1998.??.??\"]", "[Round \"3\"]", "[White \"Alpha\"]",
+    "[Black \"Beta\"]", "[Result \"1-0\"]", "", "1. e4 e5 1-0", "",
+    "[Event \"Second\"]", "[White \"Gamma\"]", "[Site \"?\"]", "[Date \"1998.05.??\"]", "[Round \"-\"]",
+    "[Black \"Delta \\\"D\\\"\"]", "[WhiteElo \"2200\"]", "[blackelo \"2100\"]", "[ECO \"C20\"]",
+    "[SetUp \"1\"]", "[FEN \"8/8/8/8/8/8/8/K1k5 w - - 0 1\"]", "", "1. Kb1 *", "",
+    "[Event \"Third\"]", "[Date \"1998.05.17\"]", "[Round \"?\"]", "", "1. d4 *"};
+
+TEST(PgnGameList, OneLinePerGameWithTheSummaryOfItsTags) {
+  const Lines list = game::PGNGameList(kThreeGames);
+  const Lines expected = {"1. Club at Town in 1998 round 3; Alpha vs Beta 1-0",
+                          "2. Second; Gamma in 1998.05 vs Delta \"D\"", "3. Third on 1998.05.17"};
+  EXPECT_EQ(list, expected);
+  EXPECT_TRUE(game::PGNGameList({"1. e4 e5", "{no tags}"}).empty());
+  EXPECT_EQ(game::PGNGameList({"[Event \"\"]", "1. e4"}), (Lines{"1. "}));
+}
+
+TEST(PgnTagPass, ReadsOnlyTheChosenGame) {
+  const game::TPgnGameTags tags = game::ReadPGNTags(kThreeGames, 1);
+  ASSERT_TRUE(tags.Found);
+  EXPECT_EQ(tags.EventLine, 10u);
+  const game::TGameInfoValues expected = {{"Event", "Second"},   {"White", "Gamma"},     {"Site", "?"},
+                                          {"Date", "1998.05.??"}, {"Round", "-"},        {"Black", "Delta \"D\""},
+                                          {"WhiteELO", "2200"},   {"BlackELO", "2100"},  {"ECO", "C20"}};
+  EXPECT_EQ(tags.Info, expected);
+  EXPECT_TRUE(tags.SetUp);
+  EXPECT_EQ(tags.Fen, "8/8/8/8/8/8/8/K1k5 w - - 0 1");
+
+  const game::TPgnGameTags first = game::ReadPGNTags(kThreeGames, 0);
+  EXPECT_TRUE(first.Found);
+  EXPECT_FALSE(first.SetUp);
+  EXPECT_EQ(first.Result, "1-0");
+  EXPECT_FALSE(game::ReadPGNTags(kThreeGames, 3).Found);
+}
+
+TEST(PgnTagPass, ChosenGameReplaysOnlyItsMoves) {
+  const ReplayedGame g = ReplayPGN(kThreeGames, 2);
+  EXPECT_EQ(ComputerMoves(g), (Lines{"d2d4"}));
+  const ReplayedGame first = ReplayPGN(kThreeGames, 0);
+  // 1-0 with white to move closes the moves without a ply; the result is kept.
+  ASSERT_EQ(first.History.Count(), 2);
+  EXPECT_EQ(first.ResultToken, "1-0");
+  EXPECT_EQ(ExportGame(first).Result, "1-0");
+}
+
+TEST(PgnTagPass, ByteOrderMarkAndBlankLinesBeforeTheFirstGame) {
+  const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "bom_game.pgn";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << "\xEF\xBB\xBF\r\n  [Event \"x\"]\r\n\r\n1. e4 *\r\n";
+  }
+  game::GameTextStore store;
+  ASSERT_TRUE(store.OpenGameText(file.string()));
+  EXPECT_EQ(game::PGNGameList(store.Lines()), (Lines{"1. x"}));
+  const ReplayedGame g = ReplayPGN(store.Lines(), 0);
+  EXPECT_EQ(ComputerMoves(g), (Lines{"e2e4"}));
+  std::filesystem::remove(file);
+}
+
+TEST(PgnReplay, ResultTokenCases) {
+  struct Case {
+    const char* name;
+    Lines text;
+    int plies;
+    uint8_t lastStatus;
+  } cases[] = {
+      {"mate then its result", {"[Event \"m\"]", "", "1. f3 e5 2. g4 Qh4# 0-1"}, 4, msMate},
+      {"1-0 after white's move: black resigns", {"[Event \"r\"]", "", "1. e4 1-0"}, 2, msResign},
+      {"1-0 after black's move ends the moves", {"[Event \"r\"]", "", "1. e4 e5 1-0"}, 2, msNormal},
+      {"0-1 after white's move ends the moves", {"[Event \"r\"]", "", "1. e4 0-1"}, 1, msNormal},
+      {"draw is agreed", {"[Event \"d\"]", "", "1. e4 e5 1/2-1/2"}, 3, msDrawAgreed},
+  };
+  for (const Case& c : cases) {
+    const ReplayedGame g = ReplayPGN(c.text, 0);
+    EXPECT_TRUE(g.Refused.empty()) << c.name;
+    ASSERT_EQ(g.History.Count(), c.plies) << c.name;
+    EXPECT_EQ(g.History[c.plies - 1].Move.Status, c.lastStatus) << c.name;
+  }
+}
+
+} // namespace
