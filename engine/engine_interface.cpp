@@ -6,7 +6,6 @@
 #include "engine/board.h"
 #include "engine/engine_state.h"
 #include "engine/move_stack.h"
-#include "engine/stopwatch.h"
 #include "engine/task_engine.h"
 #include "engine/task_switch.h"
 
@@ -18,7 +17,6 @@ constexpr int16_t MateAnnounceScore = 29824;
 constexpr int16_t MateInOneScore = 31872;
 constexpr int16_t ResignLow = -25500;
 constexpr int16_t ResignHigh = -2176;
-constexpr int32_t MoveWatchDefault = 180;
 
 bool SideHasLegalMove() {
   bool found = false;
@@ -46,15 +44,6 @@ bool EnPassantFits(const TBoard* board, const TPositionInfo& info) {
   const int rank = (square >> 4) + 1;
   if (board) return board->At(file, rank).Piece == ptNone;
   return rank >= 3 && rank <= 6;
-}
-
-void ClearWorkingCopy() {
-  std::memset(&S, 0, sizeof(S));
-  for (int i = HistoryBottom; i <= MaxPly; ++i) S.MoveStack[i] = NoMove;
-  for (auto& m : S.BestLine) m = NoMove;
-  for (auto& m : S.PredictedLine) m = NoMove;
-  S.CurrentMove = NoMove;
-  S.FoundMove = NoMove;
 }
 
 void SetSide(uint8_t colour) {
@@ -137,34 +126,7 @@ uint8_t EngineInit(const TBoard* board, const TPositionInfo* info) {
   // record of it.
   StopEngineTask();
   StoredEngineState.Tag = 0;
-  ClearWorkingCopy();
-  S.Tag = EngineTag;
-  S.MaxDepth = MaxPly;
-  SetupEngineBoard(board);
-  EngineBoardToBoard(S.StartBoard);
-  if (info) {
-    S.StartCastling[White] = info->WhiteCastling;
-    S.StartCastling[Black] = info->BlackCastling;
-    S.StartEnPassant = FileRankToSquare(MakeInterfaceSquare(info->EnPassantFile, info->EnPassantRank));
-    S.StartHalfMoves = info->HalfMoves;
-    S.StartStatus = info->Status;
-  } else {
-    S.StartCastling[White] = S.StartCastling[Black] = csQueenSide | csKingSide;
-    S.StartEnPassant = NoSquare;
-    S.StartHalfMoves = 0;
-    S.StartStatus = msNormal;
-  }
-  SetSide(White);
-  S.MoverColour = White;
-  ResetMoveStack();
-  S.BookPlyLimit = 200;
-  S.MoveStack[-1].Captured = 1; // the start marker
-  S.PlyCount = 0;
-  ClearPrediction();
-  S.LastUserMove = NoMove;
-  S.Nodes = 0;
-  StopwatchInit(S.MoveWatch, MoveWatchDefault);
-  S.Flags = 0;
+  SetupFreshState(board, info);
   if (!StartEngineTask()) {
     ClearWorkingCopy();
     return ecRefused;

@@ -114,3 +114,11 @@ bool LoadEngineState();
 void StoreEngineState();
 // Once at program start: zeroes both copies and builds the engine's constant tables.
 void InitEngineUnit();
+
+// Zeroes the working copy, with every move field "no move".
+void ClearWorkingCopy();
+// Puts the working copy where a newly initialised engine stands: the board (null: the
+// standard start) with its start info (null: both castling rights, no en-passant square,
+// half-move clock 0, status 0), white to move, no history, no task. False, with the
+// working copy cleared, when the board does not fit the engine.
+bool SetupFreshState(const TBoard* board, const TPositionInfo* info);

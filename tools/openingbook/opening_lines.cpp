@@ -131,19 +131,7 @@ void ResetEngineToStandardStart() {
     InitEngineUnit();
     unit = true;
   }
-  std::memset(&EngineState, 0, sizeof(EngineState));
-  TEngineState& s = EngineState;
-  s.Tag = EngineTag;
-  s.MaxDepth = 23;
-  s.StartCastling[0] = s.StartCastling[1] = 3;
-  s.StartEnPassant = NoSquare;
-  s.Side = White;
-  s.Opponent = Black;
-  for (int i = HistoryBottom; i <= MaxPly; ++i) s.MoveStack[i] = NoMove;
-  ResetMoveStack();
-  s.MoveStack[-1].Captured = 1;
-  s.BookPlyLimit = 200;
-  SetupEngineBoard(nullptr);
+  SetupFreshState(nullptr, nullptr);
 }
 
 int FindSanMove(const std::string& san, TEngineMove& move) {

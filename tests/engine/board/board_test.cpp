@@ -40,12 +40,8 @@ TEST(MakeUnmake, RestoresBoardAndPieceLists) {
     TPieceSlot lists[2][16];
     std::memcpy(board, S.Board, sizeof board);
     std::memcpy(lists, S.PieceList, sizeof lists);
-    ++S.Top;
-    GenerateMoves();
-    --S.Top;
-    const int count = S.MoveCount;
     TEngineMove moves[MoveListSize];
-    std::memcpy(moves, &S.MoveList[1], sizeof(TEngineMove) * count);
+    const int count = CopyGeneratedMoves(moves);
     for (int i = 0; i < count; ++i) {
       S.MoveStack[S.Top + 1] = moves[i];
       MakeGameMove(S.MoveStack[S.Top + 1]);

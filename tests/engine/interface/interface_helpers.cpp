@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "tests/engine/support/position_setup.h"
+
 void FreshEngineUnit() {
   EngineDone();
   InitEngineUnit();
@@ -11,31 +13,7 @@ void FreshEngineUnit() {
 
 TBoard BoardOf(const std::string& placement) {
   TBoard board{};
-  int file = 1, rank = 8;
-  for (char c : placement) {
-    if (c == '/') {
-      --rank;
-      file = 1;
-    } else if (c >= '1' && c <= '8') {
-      file += c - '0';
-    } else {
-      uint8_t type = ptNone;
-      switch (c | 0x20) {
-      case 'k': type = ptKing; break;
-      case 'q': type = ptQueen; break;
-      case 'r': type = ptRook; break;
-      case 'b': type = ptBishop; break;
-      case 'n': type = ptKnight; break;
-      case 'p': type = ptPawn; break;
-      default: break;
-      }
-      if (file <= 8 && rank >= 1) {
-        board.At(file, rank).Piece = type;
-        board.At(file, rank).Colour = (c & 0x20) ? Black : White;
-      }
-      ++file;
-    }
-  }
+  EXPECT_TRUE(BoardOfPlacement(placement, board)) << placement;
   return board;
 }
 

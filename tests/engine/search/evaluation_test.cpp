@@ -125,12 +125,8 @@ TEST(Evaluation, IncrementalScoresMatchARecomputation) {
     S.Score = 0;
     const int side = S.Side;
     ASSERT_EQ(Evaluation.RootEval, StaticEval(side)) << fen;
-    ++S.Top;
-    GenerateMoves();
-    --S.Top;
-    const int count = S.MoveCount;
     TEngineMove moves[MoveListSize];
-    std::memcpy(moves, &S.MoveList[1], sizeof(TEngineMove) * count);
+    const int count = CopyGeneratedMoves(moves);
     for (int i = 0; i < count; ++i) {
       const TEngineMove m = moves[i];
       if (m.Type == ptKing && m.Special) continue; // castling earns a bonus of its own

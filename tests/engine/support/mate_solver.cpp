@@ -1,22 +1,17 @@
 #include "mate_solver.h"
 
-#include <cstring>
-
 #include "engine/board.h"
 #include "engine/engine_state.h"
 #include "engine/move_stack.h"
+#include "position_setup.h"
 
 namespace {
 
 TEngineState& S = EngineState;
 
 int LegalMoves(TEngineMove* out) {
-  ++S.Top;
-  GenerateMoves();
-  --S.Top;
-  const int count = S.MoveCount;
   TEngineMove moves[MoveListSize];
-  std::memcpy(moves, &S.MoveList[1], sizeof(TEngineMove) * count);
+  const int count = CopyGeneratedMoves(moves);
   int n = 0;
   for (int i = 0; i < count; ++i)
     if (!LeavesKingInCheck(moves[i])) out[n++] = moves[i];

@@ -3,15 +3,12 @@
 #include "engine/board.h"
 #include "engine/engine_state.h"
 #include "engine/move_stack.h"
+#include "position_setup.h"
 
 uint64_t Perft(int depth) {
   TEngineState& s = EngineState;
-  ++s.Top;
-  GenerateMoves();
-  const int count = s.MoveCount;
   TEngineMove moves[MoveListSize];
-  for (int i = 0; i < count; ++i) moves[i] = s.MoveList[i + 1];
-  --s.Top;
+  const int count = CopyGeneratedMoves(moves);
   uint64_t nodes = 0;
   for (int i = 0; i < count; ++i) {
     s.MoveStack[s.Top + 1] = moves[i];

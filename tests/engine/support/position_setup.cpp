@@ -1,6 +1,6 @@
 #include "position_setup.h"
 
-#include <cstring>
+#include <algorithm>
 #include <sstream>
 
 #include "engine/board.h"
@@ -9,34 +9,14 @@
 
 namespace {
 
-void EnsureUnit() {
-  static bool done = false;
-  if (!done) {
+// The working copy as a newly initialised engine has it; the tables are built once.
+bool FreshState(const TBoard* board, const TPositionInfo* info) {
+  static bool unit = false;
+  if (!unit) {
     InitEngineUnit();
-    done = true;
+    unit = true;
   }
-}
-
-void FreshState() {
-  EnsureUnit();
-  std::memset(&EngineState, 0, sizeof(EngineState));
-  TEngineState& s = EngineState;
-  s.Tag = EngineTag;
-  s.MaxDepth = 23;
-  s.StartCastling[0] = s.StartCastling[1] = 3;
-  s.StartEnPassant = NoSquare;
-  s.Side = White;
-  s.Opponent = Black;
-  s.MoverColour = White;
-  for (int i = HistoryBottom; i <= MaxPly; ++i) s.MoveStack[i] = NoMove;
-  ResetMoveStack();
-  s.MoveStack[-1].Captured = 1; // start marker
-  s.BookPlyLimit = 200;
-  s.PlyCount = 0;
-  ClearPrediction();
-  s.LastUserMove = NoMove;
-  s.FoundMove = NoMove;
-  for (auto& m : s.BestLine) m = NoMove;
+  return SetupFreshState(board, info);
 }
 
 int PieceOfLetter(char c) {
@@ -53,23 +33,14 @@ int PieceOfLetter(char c) {
 
 } // namespace
 
-void SetupStartPosition() {
-  FreshState();
-  SetupEngineBoard(nullptr);
-}
+void SetupStartPosition() { FreshState(nullptr, nullptr); }
 
 int SquareOf(const std::string& name) {
   if (name.size() != 2 || name[0] < 'a' || name[0] > 'h' || name[1] < '1' || name[1] > '8') return NoSquare;
   return (name[1] - '1') * 16 + (name[0] - 'a');
 }
 
-bool SetupFromFen(const std::string& fen) {
-  FreshState();
-  std::istringstream in(fen);
-  std::string placement, side = "w", castling = "-", ep = "-";
-  int halfMoves = 0;
-  in >> placement >> side >> castling >> ep >> halfMoves;
-  TBoard board{};
+bool BoardOfPlacement(const std::string& placement, TBoard& board) {
   int file = 1, rank = 8;
   for (char c : placement) {
     if (c == '/') {
@@ -85,18 +56,27 @@ bool SetupFromFen(const std::string& fen) {
       ++file;
     }
   }
-  if (!SetupEngineBoard(&board)) return false;
-  TEngineState& s = EngineState;
-  s.StartBoard = board;
-  s.StartCastling[0] = s.StartCastling[1] = 0;
+  return true;
+}
+
+bool SetupFromFen(const std::string& fen) {
+  std::istringstream in(fen);
+  std::string placement, side = "w", castling = "-", ep = "-";
+  int halfMoves = 0;
+  in >> placement >> side >> castling >> ep >> halfMoves;
+  TBoard board{};
+  if (!BoardOfPlacement(placement, board)) return false;
+  TPositionInfo info{};
   for (char c : castling) {
-    if (c == 'K') s.StartCastling[0] |= csKingSide;
-    if (c == 'Q') s.StartCastling[0] |= csQueenSide;
-    if (c == 'k') s.StartCastling[1] |= csKingSide;
-    if (c == 'q') s.StartCastling[1] |= csQueenSide;
+    if (c == 'K') info.WhiteCastling |= csKingSide;
+    if (c == 'Q') info.WhiteCastling |= csQueenSide;
+    if (c == 'k') info.BlackCastling |= csKingSide;
+    if (c == 'q') info.BlackCastling |= csQueenSide;
   }
-  s.StartEnPassant = int16_t(ep == "-" ? NoSquare : SquareOf(ep));
-  s.StartHalfMoves = int16_t(halfMoves);
+  SquareToFileRank(ep == "-" ? NoSquare : SquareOf(ep), info.EnPassantFile, info.EnPassantRank);
+  info.HalfMoves = int16_t(halfMoves);
+  if (!FreshState(&board, &info)) return false;
+  TEngineState& s = EngineState;
   s.Side = side == "b" ? Black : White;
   s.Opponent = uint8_t(1 - s.Side);
   return true;
@@ -139,6 +119,15 @@ void PlayMoves(std::initializer_list<const char*> moves) {
     s.MoveStack[s.Top + 1] = MoveOf(text);
     MakeGameMove(s.MoveStack[s.Top + 1]);
   }
+}
+
+int CopyGeneratedMoves(TEngineMove* moves) {
+  TEngineState& s = EngineState;
+  ++s.Top;
+  GenerateMoves();
+  --s.Top;
+  std::copy(&s.MoveList[1], &s.MoveList[1] + s.MoveCount, moves);
+  return s.MoveCount;
 }
 
 std::vector<std::string> GeneratedMoveTexts() {
