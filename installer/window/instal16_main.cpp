@@ -1,9 +1,13 @@
 // INSTAL16: the script-driven installer. It creates its main window object, the entry
 // and progress dialogs, reads the settings script and shows the window until Exit.
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QTimer>
 
 #include "installer/core/main_window.h"
 #include "installer/core/platform_system.h"
+#include "installer/window/own_pictures.h"
 #include "installer/window/qt_installer_user.h"
 #include "installer/window/setup_window.h"
 
@@ -25,8 +29,10 @@ int main(int argc, char** argv) {
     user.SetOwner(&window);
     user.BeforeProcessing = [&window] { window.SyncFooter(); };
     window.SetupWindow();
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(InstallerIconResource(1))));
     window.show();
-    window.FormActivate();
+    // Laid out once the loop runs, also where the window is never activated.
+    QTimer::singleShot(0, &window, [&window] { window.FormActivate(); });
     const int result = app.exec();
     main.FixupSetupFile();
     return result;

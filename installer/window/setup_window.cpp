@@ -13,6 +13,7 @@
 #include "installer/core/main_window.h"
 #include "installer/dialogs/qt_text.h"
 #include "installer/system/setup_bitmap.h"
+#include "installer/window/own_pictures.h"
 #include "platform/dos_paths.h"
 
 namespace {
@@ -128,7 +129,7 @@ void TSetupWindow::SetupWindow() {
         PicBitmap->show();
     }
     if (PIcon->pixmap().isNull() && w_.IconNumbers[0] > 0) {
-        const QImage icon = LoadPicture("ICON" + std::to_string(w_.IconNumbers[0]));
+        const QImage icon = InstallerIconResource(w_.IconNumbers[0]);
         if (!icon.isNull()) {
             PIcon->setPixmap(QPixmap::fromImage(icon));
             PIcon->resize(icon.size());

@@ -98,6 +98,7 @@ TEST_F(SetupWindowTest, ScreenshotAsAPersonSeesIt) {
         "FOOTER A real chess engine in a real window\r\n"
         "COLS 8388608, 16744448, 16777215, 0, 2, 0, 16777215\r\n"
         "OPTIONS 1\r\n"
+        "ICON 1, -10, -10, 100, 100\r\n"
         "INSTALL VRD16.EXE, C:\\PROG, 2, 1800, , Install the sounds?, Copying\r\n");
     w.Picture.BitmapName = "C:\\PROG\\LOGO.BMP";
     w.Picture.HorzPercent = 50;
@@ -139,6 +140,9 @@ TEST_F(SetupWindowTest, ScreenshotAsAPersonSeesIt) {
         }
     EXPECT_TRUE(white);
     EXPECT_TRUE(black);
+    // The icon at the bottom right corner, 10 pixels in: 32 x 32 from (758, 558).
+    EXPECT_EQ(win.PIcon->geometry(), QRect(758, 558, 32, 32));
+    EXPECT_EQ(Pixel(shot, 758, 558), QColor(176, 132, 40));
     // The footer sits 4 pixels above the bottom.
     EXPECT_EQ(win.MesgLabel->geometry().bottom(), 600 - 4 - 1);
     EXPECT_EQ(win.MesgLabel->text(), "A real chess engine in a real window");
