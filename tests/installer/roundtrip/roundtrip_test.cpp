@@ -1,0 +1,311 @@
+// The distribution installed into a machine of known state, the installed launcher
+// started, and everything uninstalled again: what stays is only what is meant to stay.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <thread>
+
+#include "installer/log/uninstall_log.h"
+#include "installer/progman/progman_service.h"
+#include "platform/dos_paths.h"
+#include "platform/process.h"
+#include "tests/installer/core/installer_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct FileState {
+    std::string bytes;
+    fs::file_time_type stamp;
+};
+using Snapshot = std::map<std::string, FileState>;  // path below the drives folder
+
+const char* kWinIni =
+    "[windows]\r\nload=\r\nrun=\r\n\r\n[Desktop]\r\nWallpaper=(None)\r\n\r\n"
+    "[Extensions]\r\ncrd=cardfile.exe ^.crd\r\ntxt=notepad.exe ^.txt\r\n";
+const char* kSystemIni = "[boot]\r\nshell=progman.exe\r\nSCRNSAVE.EXE=C:\\WINDOWS\\SSSTARS.SCR\r\n\r\n[386Enh]\r\n";
+const char* kAutoExec = "@ECHO OFF\r\nPROMPT $P$G\r\nPATH C:\\WINDOWS;C:\\DOS\r\n";
+const char* kConfigSys = "DEVICE=C:\\DOS\\HIMEM.SYS\r\nFILES=20\r\nBUFFERS=10\r\n";
+
+// Answers every question Yes, except the ones a variant declines; types the target
+// directory; can press Cancel once a given component is in work.
+class ScriptedUser : public FakeInstallerUser {
+public:
+    bool declineAutoExec = false;
+    std::string cancelAtComponent;
+    TMainWindow1* window = nullptr;
+
+    bool MessageBox(TBoxKind kind, int32_t number, const std::string& text) override {
+        FakeInstallerUser::MessageBox(kind, number, text);
+        if (kind == TBoxKind::Confirm && declineAutoExec && text.find("AUTOEXEC.BAT") != std::string::npos)
+            return false;
+        return true;
+    }
+    bool EnterText(const std::string& caption, const std::string& prompt, std::string& value, int editLimit,
+                   bool browse) override {
+        Entries.push_back({caption, prompt, value, editLimit, browse});
+        return true;  // the offered directory
+    }
+    void ProgressDescription(const std::string& text) override {
+        FakeInstallerUser::ProgressDescription(text);
+        if (!cancelAtComponent.empty() && text == cancelAtComponent && window) window->Status.CancelButtonClick();
+    }
+};
+
+class RoundTrip : public InstallerTest {
+protected:
+    void SetUp() override {
+        InstallerTest::SetUp();
+        drives_ = platform::DrivesFolder();
+        for (const auto& entry : fs::directory_iterator(VP_ROUNDTRIP_DIST))
+            fs::copy_file(entry.path(), fs::path(drives_) / "a" / entry.path().filename());
+        WriteDosFile("C:\\WINDOWS\\WIN.INI", kWinIni);
+        WriteDosFile("C:\\WINDOWS\\SYSTEM.INI", kSystemIni);
+        WriteDosFile("C:\\AUTOEXEC.BAT", kAutoExec);
+        WriteDosFile("C:\\CONFIG.SYS", kConfigSys);
+        ProgMan().Execute("[CreateGroup(Accessories)][AddItem(C:\\WINDOWS\\NOTEPAD.EXE,Notepad)]");
+        // Stamps in the past, so that a file rewritten later is told apart.
+        const auto past = fs::file_time_type::clock::now() - std::chrono::hours(24 * 30);
+        for (const auto& entry : fs::recursive_directory_iterator(fs::path(drives_) / "c"))
+            if (entry.is_regular_file()) fs::last_write_time(entry.path(), past);
+        before_ = Take();
+    }
+
+    installer::progman::ProgManService ProgMan() {
+        return installer::progman::ProgManService(*platform::ToHostPath("C:\\WINDOWS\\PROGMAN.DAT"));
+    }
+
+    Snapshot Take() {
+        Snapshot s;
+        for (const auto& entry : fs::recursive_directory_iterator(drives_)) {
+            const std::string rel = fs::relative(entry.path(), drives_).string();
+            if (entry.is_directory()) {
+                s[rel + "/"] = {};
+            } else {
+                std::ifstream in(entry.path(), std::ios::binary);
+                s[rel] = {std::string(std::istreambuf_iterator<char>(in), {}), entry.last_write_time()};
+            }
+        }
+        return s;
+    }
+
+    // Installs from A:\ with the scripted answers.
+    void Install(ScriptedUser& who) {
+        system.ProgramFileName = "A:\\INSTAL16.EXE";
+        system.Args.clear();
+        TMainWindow1 w(who, system);
+        who.window = &w;
+        w.FormCreate();
+        w.InstallProgram(true);
+        w.FixupSetupFile();
+        lastInstalled_ = w.Installed;
+    }
+
+    // Uninstalls with the installer copied into the product directory.
+    bool Uninstall() {
+        FakeInstallerUser who;
+        system.ProgramFileName = "C:\\VARDEL\\INSTAL16.EXE";
+        system.Args.clear();
+        TMainWindow1 w(who, system);
+        w.FormCreate();
+        EXPECT_TRUE(w.UninstallMode);
+        w.UninstallProgram();
+        w.FixupSetupFile();
+        for (const TBoxRecord& box : who.Boxes) uninstallBoxes_.push_back(box.Text);
+        return w.UninstallSucceeded;
+    }
+
+    std::vector<std::string> Log() {
+        std::vector<std::string> lines;
+        ReadLogLines(*platform::ToHostPath("C:\\VARDEL\\UNINSTAL.LOG"), lines);
+        return lines;
+    }
+
+    // Every difference from the snapshot taken before the install.
+    std::vector<std::string> Differences() {
+        const Snapshot after = Take();
+        std::vector<std::string> diffs;
+        for (const auto& [path, state] : before_) {
+            auto it = after.find(path);
+            if (it == after.end()) diffs.push_back("gone " + path);
+            else if (it->second.bytes != state.bytes) diffs.push_back("changed " + path);
+            else if (it->second.stamp != state.stamp) diffs.push_back("stamped " + path);
+        }
+        for (const auto& [path, state] : after)
+            if (!before_.count(path)) diffs.push_back("new " + path);
+        return diffs;
+    }
+
+    std::string drives_;
+    Snapshot before_;
+    bool lastInstalled_ = false;
+    std::vector<std::string> uninstallBoxes_;
+};
+
+// The uninstall log of a full install: the fixed lines of the script around one FILE
+// line per data file, in the order the archives hold them.
+std::vector<std::string> ExpectedLog(bool autoExec) {
+    std::vector<std::string> log{"DIR C:\\VARDEL", "DIR C:\\VARDEL\\GAMES", "FILE C:\\VARDEL\\VRD16.EXE",
+                                 "FILE C:\\VARDEL\\VARDEL.EXE", "FILE C:\\VARDEL\\ABOUT.TXT"};
+    std::vector<fs::path> top, folders;
+    if (fs::is_directory(VP_SOURCE_DIR "/data"))
+        for (const auto& entry : fs::directory_iterator(VP_SOURCE_DIR "/data"))
+            (entry.is_directory() ? folders : top).push_back(entry.path());
+    std::sort(top.begin(), top.end());
+    std::sort(folders.begin(), folders.end());
+    for (const fs::path& file : top) log.push_back("FILE C:\\VARDEL\\" + file.filename().string());
+    for (const fs::path& folder : folders) {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.is_regular_file()) files.push_back(entry.path());
+        if (files.empty()) continue;
+        std::sort(files.begin(), files.end());
+        std::string dir = "C:\\VARDEL\\" + folder.filename().string();
+        std::transform(dir.begin(), dir.end(), dir.begin(), [](unsigned char c) { return std::toupper(c); });
+        log.push_back("DIR " + dir);
+        for (const fs::path& file : files) log.push_back("FILE " + dir + "\\" + file.filename().string());
+    }
+    for (const char* line : {"FILE C:\\VARDEL\\VRD16.TXT", "FILE C:\\VARDEL\\INSTAL16.EXE",
+                             "FILE C:\\VARDEL\\INSTAL16.SET"})
+        log.push_back(line);
+    if (autoExec) log.push_back("PATH C:\\VARDEL");
+    for (const char* line : {"INI C:\\WINDOWS\\WIN.INI,Extensions,vrd=",
+                             "INI C:\\WINDOWS\\SYSTEM.INI,boot,SCRNSAVE.EXE=C:\\WINDOWS\\SSSTARS.SCR",
+                             "GROUP Vardel Prame", "ITEM Vardel Prame 16", "ITEM Vardel Prame Screen Saver"})
+        log.push_back(line);
+    return log;
+}
+
+const char* kRaisedConfigSys = "DEVICE=C:\\DOS\\HIMEM.SYS\r\nFILES=30\r\nBUFFERS=20\r\n";
+
+// What a completed uninstall may leave: the edited files restored (with new stamps), the
+// raised FILES and BUFFERS values, and the backups of the edited text files.
+std::vector<std::string> AllowedResidue(bool autoExec) {
+    std::vector<std::string> residue;
+    if (autoExec) residue.push_back("stamped c/AUTOEXEC.BAT");
+    for (const char* line : {"changed c/CONFIG.SYS", "stamped c/WINDOWS/PROGMAN.DAT", "stamped c/WINDOWS/SYSTEM.INI",
+                             "stamped c/WINDOWS/WIN.INI"})
+        residue.push_back(line);
+    if (autoExec) residue.push_back("new c/AUTOEXEC.ORV");
+    residue.push_back("new c/CONFIG.ORV");
+    residue.push_back("new c/WINDOWS/SYSTEM.ORV");
+    return residue;
+}
+
+TEST_F(RoundTrip, InstallsStartsTheScreenSaverAndUninstalls) {
+    ScriptedUser who;
+    Install(who);
+    ASSERT_TRUE(lastInstalled_);
+    ASSERT_FALSE(who.Boxes.empty());
+    EXPECT_EQ(who.Boxes.back().Text, "Installation completed.");
+    ASSERT_EQ(who.Entries.size(), 1u);
+    EXPECT_EQ(who.Entries[0].Value, "C:\\VARDEL");
+
+    // Files: every one of the distribution's, unpacked and expanded.
+    for (const char* file : {"VRD16.EXE", "VARDEL.EXE", "INSTAL16.EXE", "INSTAL16.SET"})
+        EXPECT_EQ(ReadDosFile(std::string("C:\\VARDEL\\") + file), ReadDosFile(std::string("A:\\") + file)) << file;
+    for (const char* file : {"ABOUT.TXT", "VRD16.TXT"}) {
+        std::ifstream source(std::string(VP_SOURCE_DIR "/tools/dist/") + file, std::ios::binary);
+        EXPECT_EQ(ReadDosFile(std::string("C:\\VARDEL\\") + file), std::string(std::istreambuf_iterator<char>(source), {}))
+            << file;
+    }
+    EXPECT_TRUE(platform::DirectoryExists("C:\\VARDEL\\GAMES"));
+    EXPECT_EQ(Log(), ExpectedLog(true));
+
+    // Edits.
+    EXPECT_EQ(ReadDosFile("C:\\WINDOWS\\WIN.INI"), std::string(kWinIni) + "vrd=C:\\VARDEL\\VRD16.EXE ^.VRD\r\n");
+    EXPECT_EQ(ReadDosFile("C:\\WINDOWS\\SYSTEM.INI"),
+              "[boot]\r\nshell=progman.exe\r\nSCRNSAVE.EXE=C:\\VARDEL\\VARDEL.EXE\r\n\r\n[386Enh]\r\n");
+    EXPECT_EQ(ReadDosFile("C:\\AUTOEXEC.BAT"), "@ECHO OFF\r\nPROMPT $P$G\r\nPATH C:\\WINDOWS;C:\\DOS;C:\\VARDEL\r\n");
+    EXPECT_EQ(ReadDosFile("C:\\CONFIG.SYS"), kRaisedConfigSys);
+    EXPECT_EQ(ReadDosFile("C:\\WINDOWS\\SYSTEM.ORV"), kSystemIni);
+    EXPECT_TRUE(system.FontsAdded.empty());
+
+    // Program Manager.
+    const auto groups = ProgMan().Groups();
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].name, "Accessories");
+    EXPECT_EQ(groups[1].name, "Vardel Prame");
+    ASSERT_EQ(groups[1].items.size(), 2u);
+    EXPECT_EQ(groups[1].items[0].name, "Vardel Prame 16");
+    EXPECT_NE(groups[1].items[0].arguments.find("C:\\VARDEL\\VRD16.EXE"), std::string::npos);
+    EXPECT_EQ(groups[1].items[1].name, "Vardel Prame Screen Saver");
+    EXPECT_NE(groups[1].items[1].arguments.find("C:\\VARDEL\\VARDEL.EXE /s"), std::string::npos);
+
+    // The installed launcher starts the installed game, in screen-saver mode.
+    const fs::path out = fs::path(drives_).parent_path() / "game-arguments.txt";
+    ::setenv("VP_FAKE_GAME_OUT", out.c_str(), 1);
+    auto launcher = platform::StartProgram("C:\\VARDEL\\VARDEL.EXE", {"/s"});
+    ASSERT_TRUE(launcher);
+    EXPECT_EQ(launcher->wait(), 0);
+    std::string arguments;
+    for (int i = 0; i < 1000 && arguments.empty(); ++i) {
+        std::ifstream in(out, std::ios::binary);
+        arguments.assign(std::istreambuf_iterator<char>(in), {});
+        if (arguments.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::unsetenv("VP_FAKE_GAME_OUT");
+    EXPECT_EQ(arguments, "/s\n");
+
+    ASSERT_TRUE(Uninstall());
+    EXPECT_EQ(uninstallBoxes_, (std::vector<std::string>{"Uninstall the program now?", "Uninstallation completed."}));
+    EXPECT_EQ(Differences(), AllowedResidue(true));
+    EXPECT_EQ(ReadDosFile("C:\\CONFIG.SYS"), kRaisedConfigSys);
+    // Each edit backs the file up first, the uninstall's own edit too.
+    EXPECT_EQ(ReadDosFile("C:\\AUTOEXEC.BAT"), kAutoExec);
+    EXPECT_EQ(ReadDosFile("C:\\AUTOEXEC.ORV"), "@ECHO OFF\r\nPROMPT $P$G\r\nPATH C:\\WINDOWS;C:\\DOS;C:\\VARDEL\r\n");
+}
+
+TEST_F(RoundTrip, InstallingTwiceUninstallsToTheSameState) {
+    ScriptedUser first, second;
+    Install(first);
+    Install(second);
+    ASSERT_TRUE(lastInstalled_);
+    // The second run is told the directory exists and keeps what is there.
+    ASSERT_FALSE(second.Boxes.empty());
+    EXPECT_EQ(second.Boxes[3].Text, "C:\\VARDEL already exists. Continue with install?");
+    EXPECT_EQ(second.Boxes.back().Text, "Installation completed.");
+    EXPECT_EQ(ReadDosFile("C:\\WINDOWS\\WIN.INI"), std::string(kWinIni) + "vrd=C:\\VARDEL\\VRD16.EXE ^.VRD\r\n");
+    EXPECT_EQ(ReadDosFile("C:\\AUTOEXEC.BAT"), "@ECHO OFF\r\nPROMPT $P$G\r\nPATH C:\\WINDOWS;C:\\DOS;C:\\VARDEL\r\n");
+    ASSERT_EQ(ProgMan().Groups().size(), 2u);
+    EXPECT_EQ(ProgMan().Groups()[1].items.size(), 2u);
+    ASSERT_TRUE(Uninstall());
+    EXPECT_EQ(Differences(), AllowedResidue(true));
+    EXPECT_EQ(ReadDosFile("C:\\WINDOWS\\SYSTEM.INI"), kSystemIni);
+    EXPECT_EQ(ReadDosFile("C:\\AUTOEXEC.BAT"), kAutoExec);
+}
+
+TEST_F(RoundTrip, ADeclinedAutoexecQuestionLeavesAutoexecAlone) {
+    ScriptedUser who;
+    who.declineAutoExec = true;
+    Install(who);
+    ASSERT_TRUE(lastInstalled_);
+    EXPECT_EQ(ReadDosFile("C:\\AUTOEXEC.BAT"), kAutoExec);
+    EXPECT_FALSE(platform::FileExists("C:\\AUTOEXEC.ORV"));
+    EXPECT_EQ(Log(), ExpectedLog(false));
+    ASSERT_TRUE(Uninstall());
+    EXPECT_EQ(Differences(), AllowedResidue(false));
+}
+
+TEST_F(RoundTrip, ACancelAfterOneComponentIsUndoneCompletely) {
+    ScriptedUser who;
+    who.cancelAtComponent = "Copying the game program";
+    Install(who);
+    EXPECT_FALSE(lastInstalled_);
+    EXPECT_EQ(who.Boxes.back().Text, "Installation not completed.");
+    EXPECT_EQ(Log(), (std::vector<std::string>{"DIR C:\\VARDEL", "DIR C:\\VARDEL\\GAMES", "FILE C:\\VARDEL\\VRD16.EXE"}));
+    EXPECT_FALSE(platform::FileExists("C:\\VARDEL\\VARDEL.EXE"));
+    EXPECT_EQ(ReadDosFile("C:\\WINDOWS\\WIN.INI"), kWinIni);
+    // The installer did not get into the directory: the one on the disk removes it.
+    ASSERT_TRUE(Uninstall());
+    EXPECT_EQ(Differences(), std::vector<std::string>{});
+}
+
+}  // namespace
