@@ -203,3 +203,42 @@ TEST_F(MoveRecords, ResultsAfterTheLastPly) {
 }
 
 } // namespace
+
+namespace {
+
+// The knight takes the last pawn: insufficient material. The settings and the game
+// state decide whether the window accepts that result.
+TEST_F(MoveRecords, GetAcceptedMoveByGameState) {
+  TChessForm& f = MakeForm();
+  TBoard board{};
+  board.At(1, 1) = {ptKing, White, 0, 0};
+  board.At(7, 1) = {ptKnight, White, 0, 0};
+  board.At(8, 8) = {ptKing, Black, 0, 0};
+  board.At(8, 3) = {ptPawn, Black, 0, 0};
+  struct Case {
+    TGameState state;
+    bool allowDraw;
+    uint8_t expected;
+  } cases[] = {
+      {gsStopped, true, msNoMaterial}, {gsPlaying, true, msNoMaterial}, {gsReplay, true, msNormal},
+      {gsSilent, true, msNormal},      {gsPlaying, false, msNormal},    {gsStopped, false, msNormal},
+  };
+  for (const Case& c : cases) {
+    Settings.AllowDraw = c.allowDraw;
+    f.RestartGame(0);
+    ASSERT_TRUE(f.InitGame(&board, nullptr));
+    TMoveRecord move{};
+    move.FromFile = 7;
+    move.FromRank = 1;
+    move.ToFile = 8;
+    move.ToRank = 3;
+    ASSERT_TRUE(EngineEnterMove(move));
+    f.GameState = c.state;
+    TMoveRecord accepted{};
+    f.GetAcceptedMove(accepted);
+    EXPECT_EQ(accepted.Piece, ptKnight);
+    EXPECT_EQ(accepted.Status, c.expected) << int(c.state) << " " << c.allowDraw;
+  }
+}
+
+} // namespace
