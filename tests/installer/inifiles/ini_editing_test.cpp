@@ -150,6 +150,19 @@ TEST_F(IniEditingTest, NewPrivateFileIsLoggedAndLeavesNoStubOnUninstall) {
     EXPECT_FALSE(platform::FileExists(kPrivate));
 }
 
+TEST_F(IniEditingTest, NewPrivateFileLeavesNoStubWhenTheLogIsReplayedInOrder) {
+    // Line by line, the INI undo loads the file before its FILE line deletes it; the
+    // flush at the end must not write the loaded rest back.
+    ASSERT_TRUE(platform::CreateDirectories("C:\\PROG"));
+    const std::vector<std::string> log =
+        Install({{"", kPrivate, "Text", "Language", "English"}, {"", kPrivate, "Print", "Font", "Chess"}});
+    TMainWindow1& u = Window();
+    u.Uninstalling = true;
+    for (const std::string& line : log) EXPECT_TRUE(u.ProcessLogLine(line)) << line;
+    u.FlushIniFile();
+    EXPECT_FALSE(platform::FileExists(kPrivate));
+}
+
 TEST_F(IniEditingTest, SecondNewFileStartsFromEmptyText) {
     ASSERT_TRUE(platform::CreateDirectories("C:\\PROG"));
     Install({{"", "C:\\PROG\\A.INI", "S", "a", "1"}, {"", "C:\\PROG\\B.INI", "T", "b", "2"}});
