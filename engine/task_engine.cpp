@@ -26,6 +26,18 @@ bool AwaitFirstSlice() {
   return AwaitCommand(rpIdle, cmRunSlice);
 }
 
+// Marks the job (efThinking or efPondering) and waits for its first slice. A job
+// ended before that leaves the flags as it found them, less both job flags.
+bool BeginJob(uint8_t job) {
+  const uint8_t flagsBefore = S.Flags;
+  const uint8_t otherJob = job == efThinking ? efPondering : efThinking;
+  // A new job: a search that found no move earlier says nothing about this one.
+  S.Flags = uint8_t((S.Flags | job) & ~(otherJob | efNoMove));
+  if (AwaitFirstSlice()) return true;
+  S.Flags = uint8_t(flagsBefore & ~(efThinking | efPondering));
+  return false;
+}
+
 // Waits for the think command after the opponent's move. The window sees the engine
 // idle here, so besides the think command it may cancel or enter the next move; both
 // end the job (the move is left pending for the caller).
@@ -112,13 +124,7 @@ void ApplyUserMove() {
 }
 
 void Think() {
-  const uint8_t flagsBefore = S.Flags;
-  // A new job: a search that found no move earlier says nothing about this one.
-  S.Flags = uint8_t((S.Flags | efThinking) & ~(efPondering | efNoMove));
-  if (!AwaitFirstSlice()) {
-    S.Flags = uint8_t(flagsBefore & ~(efThinking | efPondering));
-    return;
-  }
+  if (!BeginJob(efThinking)) return;
   RebaseMoveStack();
   ProbeBook();
   S.Top = 0;
@@ -150,12 +156,7 @@ void FinishThinking() {
 
 void Ponder() {
   if (!IsMove(S.PredictedLine[0])) return;
-  const uint8_t flagsBefore = S.Flags;
-  S.Flags = uint8_t((S.Flags | efPondering) & ~(efThinking | efNoMove));
-  if (!AwaitFirstSlice()) {
-    S.Flags = uint8_t(flagsBefore & ~(efThinking | efPondering));
-    return;
-  }
+  if (!BeginJob(efPondering)) return;
   RebaseMoveStack();
   S.MoveStack[S.Top + 1] = S.PredictedLine[0];
   MakeGameMove(S.MoveStack[S.Top + 1]);
