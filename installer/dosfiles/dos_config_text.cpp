@@ -97,7 +97,9 @@ std::string StampBytes(char mode, const std::string& text, int32_t count) {
 }
 
 bool PlaceStamp(std::string& file, int32_t offset, const std::string& bytes) {
-    if (offset < 0) return false;
+    // A field lies inside the file: an offset past its end is a wrong script number,
+    // which must not grow the file by up to 2 GB of zero bytes.
+    if (offset < 0 || std::size_t(offset) > file.size()) return false;
     const std::size_t at = std::size_t(offset);
     if (file.size() < at + bytes.size()) file.resize(at + bytes.size(), '\0');
     file.replace(at, bytes.size(), bytes);

@@ -33,8 +33,8 @@ TConfigEntry SplitConfigLine(const std::string& line);
 // writes more bytes than that (the text is shortened, C keeps its zero byte).
 std::string StampBytes(char mode, const std::string& text, int32_t count);
 
-// Writes bytes into the file image at offset (extending it with zero bytes when the
-// offset lies beyond its end). False for a negative offset.
+// Writes bytes into the file image at offset, extending it when they reach past its
+// end. False, and nothing written, for an offset below 0 or past the end.
 bool PlaceStamp(std::string& file, int32_t offset, const std::string& bytes);
 
 // Takes every entry whose text equals the line (both trimmed, ignoring case) off the

@@ -61,6 +61,20 @@ TEST_F(ProgressTest, PercentAndGauge) {
     }
 }
 
+TEST_F(ProgressTest, GaugeAsDrawn) {
+    status.InitStatusBar(1000);
+    status.AddStatusDesc("Copying the game program");
+    status.AddStatusProc("Copying ~@", "VRD16.EXE");
+    status.AddStatusBarComp(350);
+    const QImage shot = user.StatusForm.grab().toImage();
+    ASSERT_TRUE(shot.save(QString(VP_TEST_BIN_DIR) + "/installer_progress.png"));
+    ASSERT_EQ(shot.size(), QSize(310, 130));
+    EXPECT_EQ(shot.pixelColor(41, 62), QColor(0, 255, 0));
+    EXPECT_EQ(shot.pixelColor(40 + 79, 62), QColor(0, 255, 0));
+    EXPECT_NE(shot.pixelColor(40 + 81, 62), QColor(0, 255, 0));
+    EXPECT_EQ(Percent(), "35%");
+}
+
 TEST_F(ProgressTest, NoTotalHidesTheGauge) {
     status.InitStatusBar(0);
     status.AddStatusBarComp(0);

@@ -61,6 +61,18 @@ TEST(DosConfigText, RemovePathElementTakesOnlyTheWholeElement) {
     for (const auto& c : cases) EXPECT_EQ(RemovePathElement(c.line, c.dir), c.result) << c.line;
 }
 
+TEST(DosConfigText, StampOffsetMustLieInTheFile) {
+    std::string file = "0123";
+    EXPECT_TRUE(PlaceStamp(file, 2, "abc"));
+    EXPECT_EQ(file, "01abc");
+    EXPECT_TRUE(PlaceStamp(file, 5, "!"));
+    EXPECT_EQ(file, "01abc!");
+    EXPECT_FALSE(PlaceStamp(file, 7, "x"));
+    EXPECT_FALSE(PlaceStamp(file, -1, "x"));
+    EXPECT_FALSE(PlaceStamp(file, 2000000000, "x"));
+    EXPECT_EQ(file, "01abc!");
+}
+
 TEST(DosConfigText, StampBytesAreBoundByTheFieldSize) {
     const struct {
         char mode;
