@@ -63,8 +63,15 @@ bool TMainWindow1::WriteToIni(const std::string& file, const std::string& sectio
         if (key.empty()) return true;
         const std::string current = platform::GetProfileString(section, key, "", kMaxText + 1);
         LogIniChange(*this, false, file, section, key, current);
-        // The uninstall takes out a key the install added instead of leaving it empty.
-        if (Uninstalling && value.empty()) return platform::DeleteProfileKey(section, key);
+        // The uninstall takes out a key the install added instead of leaving it empty,
+        // and the section with it when the install appended that too.
+        if (Uninstalling && value.empty()) {
+            if (!platform::DeleteProfileKey(section, key)) return false;
+            const std::string winIni = platform::WinIniPath();
+            std::optional<std::vector<std::string>> lines = LoadTextLines(winIni);
+            if (lines && RemoveSectionIfEmpty(*lines, section)) return SaveTextLines(winIni, *lines);
+            return true;
+        }
         return platform::WriteProfileString(section, key, value);
     }
     if (systemIni) SystemIniChanged = true;

@@ -191,6 +191,16 @@ TEST_F(IniEditingTest, WinIniGoesThroughTheProfileFunctionsAndIsUndone) {
     EXPECT_EQ(ReadDosFile("C:\\WINDOWS\\WIN.INI"), Crlf(before));
 }
 
+TEST_F(IniEditingTest, WinIniSectionAddedByTheInstallGoesWithIt) {
+    const std::vector<std::string> before = {"[windows]", "load="};
+    WriteDosFile("C:\\WINDOWS\\WIN.INI", Crlf(before));
+    const std::vector<std::string> log = Install({{"", "", "Extensions", "vrd", "VRD16.EXE ^.vrd"}});
+    EXPECT_EQ(ReadDosFile("C:\\WINDOWS\\WIN.INI"),
+              Crlf({"[windows]", "load=", "", "[Extensions]", "vrd=VRD16.EXE ^.vrd"}));
+    Uninstall(log);
+    EXPECT_EQ(ReadDosFile("C:\\WINDOWS\\WIN.INI"), Crlf(before));
+}
+
 TEST_F(IniEditingTest, FailedWinIniWriteReportsError130) {
     ASSERT_TRUE(platform::CreateDirectories("C:\\WINDOWS\\WIN.INI"));  // a directory: unwritable
     TMainWindow1& w = Window();
