@@ -145,7 +145,9 @@ TEST_F(DosFilesTest, PathUninstallRemovesOnlyTheExactElement) {
 }
 
 TEST_F(DosFilesTest, AutoLinesAddedOnceAndRemovedOnUninstall) {
-    const std::vector<std::string> before = {"@ECHO OFF", "  lh c:\\mouse\\mouse.com  ", "WIN"};
+    // A long line stays whole: edited files are never cut.
+    const std::string longLine = "REM " + std::string(300, '=');
+    const std::vector<std::string> before = {"@ECHO OFF", "  lh c:\\mouse\\mouse.com  ", longLine, "WIN"};
     WriteDosFile(kAuto, Crlf(before) + "\x1A");
     TMainWindow1& w = Window();
     AddScriptItem(w.AutoList, "LH C:\\MOUSE\\MOUSE.COM", "");
@@ -153,7 +155,7 @@ TEST_F(DosFilesTest, AutoLinesAddedOnceAndRemovedOnUninstall) {
     AddScriptItem(w.AutoList, "C:\\VARDEL\\NEVER.COM", "False");
     EXPECT_TRUE(w.UpdateAutoExec());
     EXPECT_EQ(ReadDosFile(kAuto),
-              Crlf({"@ECHO OFF", "  lh c:\\mouse\\mouse.com  ", "WIN", "C:\\VARDEL\\VDRV.COM"}));
+              Crlf({"@ECHO OFF", "  lh c:\\mouse\\mouse.com  ", longLine, "WIN", "C:\\VARDEL\\VDRV.COM"}));
     EXPECT_EQ(w.LogLines, std::vector<std::string>{"AUTO C:\\VARDEL\\VDRV.COM"});
     EXPECT_TRUE(w.AutoLinesDone);
     EXPECT_TRUE(w.AutoList.empty());
