@@ -23,73 +23,8 @@ namespace gamewindow {
 
 using settings::Settings;
 
-namespace {
-QColor ColorOf(settings::TColorRef c) {
-  return QColor(int(settings::RedOf(c)), int(settings::GreenOf(c)), int(settings::BlueOf(c)));
-}
-} // namespace
 
-// Full version: piece set, textures, board geometry and every board control, then ResizeForm.
-void TChessForm::RedrawForm() {
-  const int square = ClampSquareSize(Settings.SquareSize > 0 ? Settings.SquareSize : kDefaultSquareSize);
-  QPixmap squares(2 * square, 2 * square);
-  QPainter p(&squares);
-  const QColor light = Settings.WhiteColor ? ColorOf(Settings.WhiteColor) : QColor(240, 220, 180);
-  const QColor dark = Settings.BlackColor ? ColorOf(Settings.BlackColor) : QColor(180, 130, 90);
-  p.fillRect(0, 0, square, square, light);
-  p.fillRect(square, square, square, square, light);
-  p.fillRect(square, 0, square, square, dark);
-  p.fillRect(0, square, square, square, dark);
-  p.end();
-  QPalette palette = BoardPanel->palette();
-  palette.setBrush(QPalette::Window, QBrush(squares));
-  BoardPanel->setPalette(palette);
-  BoardPanel->setAutoFillBackground(true);
-  RedrawClocks();
-}
-// Full version: every piece image placed from Board.
-void TChessForm::RedrawBoard() { BoardPanel->update(); }
-// Full version: also lays out the taken rows; mode 1 redraws them from scratch.
-void TChessForm::RedrawTaken(int) { game::RebuildTakenPieces(Taken, Board); }
-// Full version: clock faces placed and styled from the display settings.
-void TChessForm::RedrawClocks() {
-  for (orv::TClockFace* clock : {WhiteClockFace, BlackClockFace, GameClockFace}) {
-    clock->setDigital(Settings.ShowDigital && !Settings.ShowAnalogue);
-    clock->setShowHunds(Settings.ShowHundredths);
-  }
-}
-// Full version: moves the piece images to the squares of Board.
-void TChessForm::UpdatePieces() { BoardPanel->update(); }
-// Full version: repaints the attack and jeopardy highlights of the squares.
-void TChessForm::ResetSquares() {}
-// Full version: turns the board view and its labels.
-void TChessForm::RotateBoard() {
-  Settings.Rotated = !Settings.Rotated;
-  RedrawBoard();
-}
-// Full version: refreshes the board from the engine to show a disagreement.
-void TChessForm::DebugBoard() {
-  ComputeHints();
-  RedrawBoard();
-}
-// Full version: takes the set-up position from the piece images into the engine.
-bool TChessForm::SetupBoard() { return EngineValidatePosition(); }
-// Full version: takes the piece image with that index off the board.
-void TChessForm::TakePieceNo(int) {}
-// Full version: enables every move command by the ply and the game state.
-void TChessForm::UpdateTurnMenus() {
-  const bool canUndo = CurrentPly >= FirstPly, canRedo = CurrentPly + 1 < LastPly;
-  for (QAction* a : {Undo1, UndoAll1}) a->setEnabled(canUndo);
-  for (QAction* a : {Redo1, RedoAll1}) a->setEnabled(canRedo);
-  UndoButton->setEnabled(canUndo);
-  UndoAllButton->setEnabled(canUndo);
-  RedoButton->setEnabled(canRedo);
-  RedoAllButton->setEnabled(canRedo);
-}
-// Full version: checks the Play menu item and button of the player mode.
-void TChessForm::UpdateModeMenus() {}
-// Full version: the pause between replayed moves (MoveDelay).
-void TChessForm::MoveDelayPause() {}
+
 
 // Full version: ends a half-made two-click move and its flashing.
 void TChessForm::CancelClickMove() {
@@ -98,30 +33,6 @@ void TChessForm::CancelClickMove() {
   FlashTimer->stop();
 }
 
-// Full version: the whole window layout from the display settings.
-void TChessForm::ResizeForm() { ApplyStartLayout(); }
-// Full version: turn panel, move grid row and the player labels.
-void TChessForm::UpdateTurnStatus() {
-  TurnPanel->setText(settings::ToQString(game::ColorName(Texts(), SideToMove())));
-  UpdateModeStatus();
-}
-// Full version: also the time and search texts.
-void TChessForm::UpdateModeStatus() {
-  std::string text;
-  if (const int message = ModeLabelMessage(GameState, PlayerMode, GameOver)) text = Texts().Text(message);
-  if (!GameOver && (GameState == gsPlaying || GameState == gsHint) && PlayerMode != pmNone)
-    text += " - " + Texts().Text(ComputersTurn() ? 2074 : 2075);
-  ModeLabel->setText(settings::ToQString(text));
-}
-// Full version: also the search line, the score and the node count.
-void TChessForm::UpdateTimeStatus() {
-  if (ActiveClock) ActiveClock->updateTime();
-  GameClockFace->setFullTime(WhiteClockFace->fullTime() + BlackClockFace->fullTime());
-}
-// Full version: the grid's current cell follows CurrentPly.
-void TChessForm::FocusGrid() {}
-// Full version: the grid's rows follow the history.
-void TChessForm::ResetMoveGrid() { DrawGrid->setRowCount(1); }
 
 // Full version: animation, sound, opening name, taken pieces and the grid.
 void TChessForm::BoardExecuteMove(TMoveRecord& move) {

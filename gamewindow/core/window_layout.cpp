@@ -16,12 +16,12 @@ int FreeHeight(const BoardGeometry& g, int clientHeight) {
 int SquareSizeFromClient(const BoardGeometry& g, int clientWidth, int clientHeight, bool maximised) {
   const int w = FreeWidth(g, clientWidth), h = FreeHeight(g, clientHeight);
   const int size = maximised ? (std::min(w, h) / 32) * 4 : ((w + h) / 64) * 4;
-  return std::max(size, kMinSquareSize);
+  return std::max(size, kLayoutMinSquareSize);
 }
 
 int MaxSquareSizeForScreen(const BoardGeometry& g, int screenWidth, int screenHeight) {
   const int size = std::min(FreeWidth(g, screenWidth), FreeHeight(g, screenHeight)) / 8;
-  return std::max(size, kMinSquareSize);
+  return std::max(size, kLayoutMinSquareSize);
 }
 
 TLabelStyle CoordinateLabelStyle(bool showLabels, int edgeSize) {

@@ -10,7 +10,7 @@
 
 namespace gamewindow {
 
-inline constexpr int kMinSquareSize = 20;
+inline constexpr int kLayoutMinSquareSize = 20;
 
 // The square size of a resizable window's client area (the squares follow its size).
 int SquareSizeFromClient(const BoardGeometry& g, int clientWidth, int clientHeight, bool maximised);

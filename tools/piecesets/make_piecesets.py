@@ -157,7 +157,10 @@ def draw_piece(design, font, offset, column, black, big):
     if black:
         layers = [(design.dark, shape), (design.detail, body), (design.dark, filled), (design.dark, outline)]
     else:
-        layers = [(design.dark, shape), (design.light, body), (design.dark, outline)]
+        # Inside a white piece the glyph's lines are drawn thinner, so that small pieces
+        # stay white rather than a tangle of dark strokes.
+        inner = threshold(outline, 200).filter(ImageFilter.MinFilter(3))
+        layers = [(design.dark, shape), (design.light, body), (design.dark, inner)]
     colour = compose(layers, big)
     # Pixels of the outline that the silhouette does not hold still belong to the piece.
     coverage = Image.composite(Image.new("L", (big, big), 255), shape, outline)

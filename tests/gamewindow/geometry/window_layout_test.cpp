@@ -38,7 +38,7 @@ TEST(WindowLayout, SquareSizeFitsTheScreen) {
   s.ShowStatus = true;
   const BoardGeometry g(s, kSizes);
   EXPECT_EQ(MaxSquareSizeForScreen(g, 1024, 768), (768 - 32) / 8);
-  EXPECT_EQ(MaxSquareSizeForScreen(g, 100, 100), kMinSquareSize);
+  EXPECT_EQ(MaxSquareSizeForScreen(g, 100, 100), kLayoutMinSquareSize);
 }
 
 TEST(WindowLayout, CoordinateLabels) {
