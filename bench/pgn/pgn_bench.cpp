@@ -1,0 +1,73 @@
+// A PGN library of 10,000 games made from the shared PGN files: the time to open it and
+// list its games, and the time to read one game from its middle (tag pass, move pass and
+// replay through the engine).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "game/core/game_text_store.h"
+#include "game/pgn/pgn_game_list.h"
+#include "pgn_replay.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kGames = 10000;
+
+// The shared games repeated up to kGames, written once to a temporary file.
+const fs::path& LibraryFile() {
+  static const fs::path file = [] {
+    std::vector<std::vector<std::string>> games;
+    for (const auto& entry : fs::directory_iterator(fs::path(VP_SHARED_DIR) / "data" / "pgn")) {
+      if (entry.path().extension() != ".pgn") continue;
+      game::GameTextStore store;
+      store.OpenGameText(entry.path().string());
+      const std::vector<std::string>& lines = store.Lines();
+      std::vector<std::string> current;
+      for (const std::string& line : lines) {
+        if (line.rfind("[Event ", 0) == 0 && !current.empty()) {
+          games.push_back(current);
+          current.clear();
+        }
+        if (!line.empty() || !current.empty()) current.push_back(line);
+      }
+      if (!current.empty()) games.push_back(current);
+    }
+    const fs::path path = fs::temp_directory_path() / "vp_pgn_bench_library.pgn";
+    std::ofstream out(path, std::ios::binary);
+    for (int i = 0; i < kGames && !games.empty(); ++i)
+      for (const std::string& line : games[std::size_t(i) % games.size()]) out << line << "\r\n";
+    return path;
+  }();
+  return file;
+}
+
+void BM_ListGamesOfLibrary(benchmark::State& state) {
+  const std::string file = LibraryFile().string();
+  std::size_t count = 0;
+  for (auto _ : state) {
+    game::GameTextStore store;
+    store.OpenGameText(file);
+    count = game::PGNGameList(store.Lines()).size();
+    benchmark::DoNotOptimize(count);
+  }
+  state.counters["games"] = double(count);
+}
+BENCHMARK(BM_ListGamesOfLibrary)->Unit(benchmark::kMillisecond);
+
+void BM_LoadGameFromTheMiddle(benchmark::State& state) {
+  game::GameTextStore store;
+  store.OpenGameText(LibraryFile().string());
+  int plies = 0;
+  for (auto _ : state) {
+    const ReplayedGame g = ReplayPGN(store.Lines(), kGames / 2);
+    plies = g.History.Count();
+    benchmark::DoNotOptimize(plies);
+  }
+  state.counters["plies"] = plies;
+}
+BENCHMARK(BM_LoadGameFromTheMiddle)->Unit(benchmark::kMillisecond);
+
+} // namespace
