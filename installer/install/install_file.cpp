@@ -44,7 +44,7 @@ bool TMainWindow1::InstallFile(const std::string& name, const std::string& desti
     std::string target = inst::TargetFileName(name, destination);
     MakeDir(inst::DirectoryPart(destination));
     Status.AddStatusProc(MessageText(120), name);
-    const std::string source = MakeAbsolute(InstDir, name);
+    const std::string source = inst::SourceInDirectory(InstDir, name);
 
     bool result = false;
     bool sameFile = false;

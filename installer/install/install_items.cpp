@@ -10,7 +10,7 @@ namespace inst = installer::install;
 
 void TMainWindow1::UpdateInstDir(const std::string& source) {
     const std::string dir = inst::DirectoryPart(source);
-    InstDir = AddBackslash(dir.empty() ? InstDir : MakeAbsolute(InstDir, dir));
+    InstDir = AddBackslash(dir.empty() ? InstDir : inst::SourceInDirectory(InstDir, dir));
 }
 
 namespace {
@@ -20,7 +20,7 @@ namespace {
 std::vector<std::string> FindSources(const std::string& instDir, const std::string& pattern) {
     std::vector<std::string> names;
     const std::string dir = inst::DirectoryPart(pattern);
-    for (const platform::DirEntry& entry : platform::ListDirectory(MakeAbsolute(instDir, pattern)))
+    for (const platform::DirEntry& entry : platform::ListDirectory(inst::SourceInDirectory(instDir, pattern)))
         names.push_back(dir + entry.name);
     return names;
 }

@@ -1,5 +1,9 @@
 #include "installer/install/install_names.h"
 
+#include <algorithm>
+
+#include "installer/strings/install_strings.h"
+#include "platform/path_text.h"
 #include "settings/strings/text_functions.h"
 
 namespace installer::install {
@@ -42,6 +46,15 @@ std::string RestoreCompressedName(std::string target, char lastChar) {
 
 bool LooksLikeDirectory(std::string_view destination) {
     return destination.find_first_of(".*?") == std::string_view::npos;
+}
+
+std::string SourceInDirectory(std::string_view dir, std::string_view name) {
+    std::string joined = MakeAbsolute(dir, name);
+    if (platform::IsLinuxAbsolutePath(dir) && platform::IsLinuxAbsolutePath(joined) &&
+        !platform::IsLinuxAbsolutePath(name)) {
+        std::replace(joined.begin() + std::ptrdiff_t(std::min(dir.size(), joined.size())), joined.end(), '\\', '/');
+    }
+    return joined;
 }
 
 }  // namespace installer::install

@@ -27,4 +27,8 @@ std::string RestoreCompressedName(std::string target, char lastChar);
 // of ".", "*" and "?".
 bool LooksLikeDirectory(std::string_view destination);
 
+// name taken in dir (MakeAbsolute); below a Linux directory the backslashes of a
+// script's relative name separate as its slashes do.
+std::string SourceInDirectory(std::string_view dir, std::string_view name);
+
 }  // namespace installer::install

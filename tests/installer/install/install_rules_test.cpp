@@ -29,6 +29,14 @@ TEST(TargetFileName, TakesWhatTheDestinationLeavesOpenFromTheSource) {
     for (const Case& c : cases) EXPECT_EQ(inst::TargetFileName(c.source, c.destination), c.target) << c.source;
 }
 
+TEST(SourceInDirectory, BackslashesOfTheScriptSeparateBelowALinuxDirectory) {
+    EXPECT_EQ(inst::SourceInDirectory("/opt/dist/", "DATA\\*.DAT"), "/opt/dist/DATA/*.DAT");
+    EXPECT_EQ(inst::SourceInDirectory("/opt/dist", "DATA\\X"), "/opt/dist/DATA/X");
+    EXPECT_EQ(inst::SourceInDirectory("/opt/a\\b/", "X.TXT"), "/opt/a\\b/X.TXT");
+    EXPECT_EQ(inst::SourceInDirectory("A:\\", "DATA\\X"), "A:\\DATA\\X");
+    EXPECT_EQ(inst::SourceInDirectory("/opt/dist/", "C:\\X"), "C:\\X");
+}
+
 TEST(RestoreCompressedName, OnlyALetterReplacesTheUnderscore) {
     EXPECT_EQ(inst::RestoreCompressedName("C:\\V\\ECO.DA_", 'T'), "C:\\V\\ECO.DAT");
     EXPECT_EQ(inst::RestoreCompressedName("C:\\V\\ECO.DA_", '1'), "C:\\V\\ECO.DA_");

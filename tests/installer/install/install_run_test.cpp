@@ -1,6 +1,9 @@
 // Whole install runs of small scripts: components, questions, checks, cancel.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "installer/log/uninstall_log.h"
 #include "platform/dos_paths.h"
 #include "tests/installer/core/installer_fixture.h"
@@ -158,6 +161,23 @@ TEST_F(InstallRunTest, CancelledInputEndsTheRunUntouched) {
     w.InstallProgram(true);
     EXPECT_TRUE(user.Boxes.empty());
     EXPECT_FALSE(platform::DirectoryExists("C:\\P"));
+}
+
+TEST_F(InstallRunTest, InstallsFromALinuxDirectoryOutsideTheDrives) {
+    const std::filesystem::path dist = std::filesystem::path(platform::DrivesFolder()).parent_path() / "dist";
+    std::filesystem::create_directories(dist);
+    std::ofstream(dist / "INSTAL16.SET") << "DIR C:\\P, 1\nINSTALL GAME.TXT\nINSTALL DATA\\*.DAT, ~MAIN\\DATA\n";
+    std::ofstream(dist / "GAME.TXT") << "game";
+    system.ProgramFileName = (dist / "INSTAL16.EXE").string();
+    TMainWindow1& w = Window();
+    w.FormCreate();
+    EXPECT_EQ(w.InstDir, dist.string() + "/");
+    std::filesystem::create_directories(dist / "DATA" / "DATA");
+    std::ofstream(dist / "DATA" / "DATA" / "ECO.DAT") << "eco";
+    w.InstallProgram(true);
+    EXPECT_EQ(LastBox(), "Installation completed.");
+    EXPECT_EQ(ReadDosFile("C:\\P\\GAME.TXT"), "game");
+    EXPECT_EQ(ReadDosFile("C:\\P\\DATA\\ECO.DAT"), "eco");
 }
 
 // Presses the progress box's Cancel while the first component is copied.
