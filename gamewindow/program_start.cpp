@@ -86,6 +86,8 @@ void TChessForm::FormCreate() {
   if (start_.Calibrate)
     CalibrateDelay({}, [] { QCoreApplication::processEvents(); });
   RandomSeed(std::uint32_t(std::time(nullptr)));
+  // A settings file that holds RandSeed seeds the generator again when it is loaded.
+  settings::SetRandSeedReceiver([](std::int32_t seed) { RandomSeed(std::uint32_t(seed)); });
   setAcceptDrops(true);
   CreatePlaceSound();
 

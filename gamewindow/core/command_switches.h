@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "gamewindow/core/window_layout.h"
+
 namespace gamewindow {
 
 enum TRunMode : std::uint8_t {
@@ -35,8 +37,9 @@ TStartOptions ReadCommandLine(const std::vector<std::string>& args);
 // A switch's number: its value read as a 32-bit integer, def when missing or not a number.
 std::int32_t SwitchNumber(const std::string& value, std::int32_t def);
 
-// Square sizes the window can lay out; a switch outside is brought inside.
-inline constexpr std::int32_t kMinSquareSize = 16;
+// Square sizes the window can lay out (from the layout's minimum); a switch or a
+// settings value outside is brought inside.
+inline constexpr std::int32_t kMinSquareSize = kLayoutMinSquareSize;
 inline constexpr std::int32_t kMaxSquareSize = 160;
 std::int32_t ClampSquareSize(std::int32_t size);
 

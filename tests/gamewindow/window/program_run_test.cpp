@@ -20,7 +20,7 @@ TEST(ProgramRun, StartsAndCloses) {
   const fs::path root = tmpl;
   const fs::path program = root / "VRD16";
   fs::copy_file(fs::path(VP_BIN_DIR) / "VRD16", program);
-  fs::copy_file(fs::path(VP_SOURCE_DIR) / "data" / "English.lng", root / "English.lng");
+  fs::copy(fs::path(VP_SOURCE_DIR) / "data", root, fs::copy_options::recursive);
   fs::create_directories(root / "drives" / "c");
 
   QProcess process;

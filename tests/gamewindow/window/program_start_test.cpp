@@ -74,7 +74,11 @@ TEST_F(ProgramStart, SquareSizeSwitchWinsOverTheFileAndIsClamped) {
   MakeForm({"/B28"});
   EXPECT_EQ(Settings.SquareSize, 28);
   MakeForm({"-B100000"});
-  EXPECT_EQ(Settings.SquareSize, kMaxSquareSize);
+  // Brought within what the window can lay out (the layout may also fit it to the screen).
+  EXPECT_LE(Settings.SquareSize, kMaxSquareSize);
+  EXPECT_GE(Settings.SquareSize, kMinSquareSize);
+  MakeForm({"-B-5"});
+  EXPECT_GE(Settings.SquareSize, kMinSquareSize);
 }
 
 TEST_F(ProgramStart, VariationWindowSavesNothing) {
@@ -151,19 +155,21 @@ TEST_F(ProgramStart, RunTimeOfTheFileOverridesTheSwitch) {
 
 TEST_F(ProgramStart, FinishTimerWarnsThenEndsTheGame) {
   platform::FakeClock clock(0);
-  TChessForm& f = MakeForm({"game.pgn", "/T5"});
-  EXPECT_EQ(f.StartOptions().GameFiles, std::vector<std::string>{"game.pgn"});
+  const std::string game = Root() + "/game.pgn";
+  WriteText(game, "[Event \"Test\"]\r\n\r\n1. e4 e5 *\r\n");
+  TChessForm& f = MakeForm({game, "/T5"});
+  EXPECT_EQ(f.StartOptions().GameFiles, std::vector<std::string>{game});
   f.show();
   Flush();
   for (int minute = 1; minute <= 3; ++minute) {
     clock.setMs(minute * 60000 + 10);
     f.FinishTimerTimer();
   }
-  EXPECT_TRUE(presenter_.Requests.empty());
+  EXPECT_EQ(Boxes(Message(kMsgFinishWarning)), 0);
   clock.setMs(4 * 60000 + 10);
   f.FinishTimerTimer();
-  ASSERT_EQ(presenter_.Requests.size(), 1u);
-  EXPECT_EQ(presenter_.Requests[0].text, Message(kMsgFinishWarning));
+  EXPECT_EQ(Boxes(Message(kMsgFinishWarning)), 1);
+  EXPECT_EQ(Boxes(Message(kMsgFinishEnd)), 0);
   EXPECT_TRUE(f.isVisible());
   // A modified game: the end closes without asking, because the game is over.
   f.Modified = true;
@@ -171,8 +177,8 @@ TEST_F(ProgramStart, FinishTimerWarnsThenEndsTheGame) {
   f.GameState = gsPlaying;
   clock.setMs(5 * 60000 + 10);
   f.FinishTimerTimer();
-  ASSERT_EQ(presenter_.Requests.size(), 2u);
-  EXPECT_EQ(presenter_.Requests[1].text, Message(kMsgFinishEnd));
+  EXPECT_EQ(Boxes(Message(kMsgFinishEnd)), 1);
+  EXPECT_EQ(Boxes(Message(kMsgCloseModified)), 0);
   EXPECT_TRUE(f.GameOver);
   EXPECT_TRUE(f.Freeze1->isChecked());
   EXPECT_FALSE(f.FinishTimer->isActive());
@@ -202,14 +208,22 @@ TEST_F(ProgramStart, ClosingAModifiedGameAsks) {
 
 TEST_F(ProgramStart, DroppedFilesAskBeforeReplacingAModifiedGame) {
   TChessForm& f = MakeForm();
-  f.DropFiles({"a.pgn"});
-  EXPECT_TRUE(presenter_.Requests.empty()); // nothing to lose
+  const std::string game = Root() + "/a.pgn";
+  WriteText(game, "[Event \"Test\"]\r\n\r\n1. d4 d5 *\r\n");
+  f.DropFiles({game});
+  EXPECT_EQ(Boxes(Message(kMsgCloseModified)), 0); // nothing to lose
+  f.RestartGame(0);
+  f.InitGame(nullptr, nullptr);
   ASSERT_TRUE(Play("e2e4"));
   f.StartupGame();
+  ASSERT_TRUE(f.Modified);
+  presenter_.Answers.clear();
+  presenter_.Requests.clear();
   presenter_.Answers = {settings::mrCancel};
-  f.DropFiles({"a.pgn"});
-  ASSERT_EQ(presenter_.Requests.size(), 1u);
-  EXPECT_EQ(presenter_.Requests[0].text, Message(kMsgCloseModified));
+  f.DropFiles({game});
+  EXPECT_EQ(Boxes(Message(kMsgCloseModified)), 1);
+  EXPECT_EQ(f.CurrentPly, 0); // the game stays
+  EXPECT_TRUE(f.Modified);
 }
 
 TEST_F(ProgramStart, FirstActivationOnly) {

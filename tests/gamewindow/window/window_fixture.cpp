@@ -46,7 +46,8 @@ void WindowTest::SetUp() {
   platform::ResetCurrentDirectories();
   programDir_ = (root_ / "prog").string() + "/";
   fs::create_directories(programDir_);
-  fs::copy_file(std::string(VP_SOURCE_DIR) + "/data/English.lng", programDir_ + "English.lng");
+  // The program directory holds every data file beside the program.
+  fs::copy(std::string(VP_SOURCE_DIR) + "/data", programDir_, fs::copy_options::recursive);
   previous_ = settings::SetMessageBoxPresenter(&presenter_);
 }
 
@@ -87,3 +88,9 @@ void WindowTest::Flush() {
 }
 
 std::string WindowTest::Message(int n) { return settings::FormatMessageText(std::uint16_t(n), ""); }
+
+int WindowTest::Boxes(const std::string& text) const {
+  int n = 0;
+  for (const auto& r : presenter_.Requests) n += r.text == text;
+  return n;
+}

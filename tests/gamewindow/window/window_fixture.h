@@ -1,5 +1,5 @@
 // One application for the executable, a fresh drives folder and program directory per
-// test (with the language file beside the program), scripted message boxes, and the
+// test (with the data files beside the program), scripted message boxes, and the
 // main window made on demand.
 #pragma once
 
@@ -43,6 +43,8 @@ protected:
   std::string Root() const { return root_.string(); }
   // The message text a box of message n with an empty argument shows.
   static std::string Message(int n);
+  // How many boxes showed that text.
+  int Boxes(const std::string& text) const;
 
   ScriptedPresenter presenter_;
 
