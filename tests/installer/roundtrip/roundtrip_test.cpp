@@ -122,10 +122,13 @@ protected:
         return w.UninstallSucceeded;
     }
 
+    // The log without the lines of a figurine font, which the data may or may not hold.
     std::vector<std::string> Log() {
-        std::vector<std::string> lines;
+        std::vector<std::string> lines, kept;
         ReadLogLines(*platform::ToHostPath("C:\\VARDEL\\UNINSTAL.LOG"), lines);
-        return lines;
+        for (const std::string& line : lines)
+            if (line.rfind("FONT ", 0) != 0 && line.find(".TTF") == std::string::npos) kept.push_back(line);
+        return kept;
     }
 
     // Every difference from the snapshot taken before the install.
@@ -157,7 +160,8 @@ std::vector<std::string> ExpectedLog(bool autoExec) {
     std::vector<fs::path> top, folders;
     if (fs::is_directory(VP_SOURCE_DIR "/data"))
         for (const auto& entry : fs::directory_iterator(VP_SOURCE_DIR "/data"))
-            (entry.is_directory() ? folders : top).push_back(entry.path());
+            if (entry.path().extension() != ".ttf" && entry.path().extension() != ".TTF")
+                (entry.is_directory() ? folders : top).push_back(entry.path());
     std::sort(top.begin(), top.end());
     std::sort(folders.begin(), folders.end());
     for (const fs::path& file : top) log.push_back("FILE C:\\VARDEL\\" + file.filename().string());
@@ -204,6 +208,7 @@ TEST_F(RoundTrip, InstallsStartsTheScreenSaverAndUninstalls) {
     Install(who);
     ASSERT_TRUE(lastInstalled_);
     ASSERT_FALSE(who.Boxes.empty());
+    for (const TBoxRecord& box : who.Boxes) EXPECT_NE(box.Kind, TBoxKind::Error) << box.Text;
     EXPECT_EQ(who.Boxes.back().Text, "Installation completed.");
     ASSERT_EQ(who.Entries.size(), 1u);
     EXPECT_EQ(who.Entries[0].Value, "C:\\VARDEL");
@@ -226,7 +231,12 @@ TEST_F(RoundTrip, InstallsStartsTheScreenSaverAndUninstalls) {
     EXPECT_EQ(ReadDosFile("C:\\AUTOEXEC.BAT"), "@ECHO OFF\r\nPROMPT $P$G\r\nPATH C:\\WINDOWS;C:\\DOS;C:\\VARDEL\r\n");
     EXPECT_EQ(ReadDosFile("C:\\CONFIG.SYS"), kRaisedConfigSys);
     EXPECT_EQ(ReadDosFile("C:\\WINDOWS\\SYSTEM.ORV"), kSystemIni);
-    EXPECT_TRUE(system.FontsAdded.empty());
+    // The figurine font, when the data holds one.
+    bool shipsFont = false;
+    if (fs::is_directory(VP_SOURCE_DIR "/data"))
+        for (const auto& entry : fs::directory_iterator(VP_SOURCE_DIR "/data"))
+            shipsFont = shipsFont || entry.path().extension() == ".ttf" || entry.path().extension() == ".TTF";
+    EXPECT_EQ(system.FontsAdded.size(), shipsFont ? 1u : 0u);
 
     // Program Manager.
     const auto groups = ProgMan().Groups();
