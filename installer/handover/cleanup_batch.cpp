@@ -10,25 +10,39 @@ namespace installer::handover {
 namespace {
 
 std::string Word(const std::string& name) {
-    return name.find(' ') == std::string::npos ? name : "\"" + name + "\"";
+    if (name.find(' ') == std::string::npos) return name;
+    std::string quoted;
+    quoted.reserve(name.size() + 2);
+    quoted.append(1, '"').append(name).append(1, '"');
+    return quoted;
+}
+
+// The command, a blank, the argument (built by appending: GCC 12 warns falsely about
+// the overlap of concatenated literals in optimised builds).
+std::string CommandLine(const char* command, const std::string& argument) {
+    std::string line(command);
+    line.append(1, ' ').append(argument);
+    return line;
 }
 
 }  // namespace
 
 std::string HandOverCommandLine(const std::string& tossover, const std::string& copy,
                                 const std::string& script) {
-    return Word(tossover) + " " + Word(copy) + " " + Word(script);
+    std::string line = Word(tossover);
+    line.append(1, ' ').append(Word(copy)).append(1, ' ').append(Word(script));
+    return line;
 }
 
 std::vector<std::string> CleanupBatchLines(const std::string& programFile, bool programExists,
                                            const std::string& directory, bool directoryExists) {
     std::vector<std::string> lines{"@ECHO OFF"};
-    if (programExists) lines.push_back("ERASE " + Word(programFile));
+    if (programExists) lines.push_back(CommandLine("ERASE", Word(programFile)));
     if (directoryExists) {
         lines.push_back("CD\\ ");
-        lines.push_back("RD " + Word(StripBackslash(directory)));
+        lines.push_back(CommandLine("RD", Word(StripBackslash(directory))));
     }
-    lines.push_back(std::string("ERASE ") + kCleanupBatch);
+    lines.push_back(CommandLine("ERASE", kCleanupBatch));
     return lines;
 }
 
@@ -43,7 +57,11 @@ int RunBatchLines(const std::vector<std::string>& lines) {
     for (std::string line : lines) {
         // "CD\" is one word to the command interpreter: the command and its argument.
         const std::string upper = platform::AsciiUpper(line);
-        if (upper.rfind("CD\\", 0) == 0 || upper.rfind("CD.", 0) == 0) line.insert(2, " ");
+        if (upper.rfind("CD\\", 0) == 0 || upper.rfind("CD.", 0) == 0) {
+            std::string spaced = line.substr(0, 2);
+            spaced.append(1, ' ').append(line, 2, std::string::npos);
+            line = spaced;
+        }
         if (installer::system::RunDosCommand(line) == installer::system::DosCommandResult::kDone) ++ran;
     }
     return ran;
