@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QMainWindow>
 
 #include <array>
@@ -29,9 +30,12 @@
 #include "gamewindow/core/game_modes.h"
 #include "gamewindow/core/settings_file_choice.h"
 #include "gamewindow/core/window_rules.h"
+#include "gamewindow/timecontrol/time_control.h"
+#include "gamewindow/timecontrol/time_expiry.h"
 #include "settings/directories/program_dirs.h"
 
 class QAction;
+class QKeyEvent;
 class QFrame;
 class QLabel;
 class QPainter;
@@ -256,6 +260,11 @@ public:
   QFrame* BoardBevelInner = nullptr;
   QFrame* BoardBevelOuter = nullptr;
   QLabel* ModeBevel = nullptr; // the mode label's frame: the clocks start below it
+  // The status panel's second column, shown with narration.
+  QFrame* NarrateBevel = nullptr;
+  QPlainTextEdit* NarrateMemo = nullptr;
+  QFrame* LayoutBevel = nullptr;
+  QPlainTextEdit* LayoutMemo = nullptr;
   // The animation's waits; BusyDelay unless a test counts them.
   std::function<void(std::int32_t)> AnimationDelay;
   BoardGeometry Geometry() const;
@@ -303,8 +312,44 @@ public:
   std::vector<orv::TTransparentImage*> BoardPieces() const;
   std::vector<orv::TTransparentImage*> TakenPieces() const;
 
-  // ---- Move input (full versions to come) -------------------------------------------
+  // ---- Move input ---------------------------------------------------------------------
+  orv::TTransparentImage* ClickPiece = nullptr; // the piece of a two-click move
+  TSquareShape* FlashSquare = nullptr;          // its square, flashing
+  QWidget* DragSource = nullptr;                // the piece being dragged
+  bool MoveInputConnected = false;
   void CancelClickMove();
+  void StartClickMove();
+  void FlashTimerTimer();
+  void PieceMouseDown(QWidget* sender, orv::TMouseButton button, orv::TShiftState shift, int x, int y);
+  void SquareMouseDown(QWidget* sender, orv::TMouseButton button, orv::TShiftState shift, int x, int y);
+  void BoardPanelMouseDown(QWidget* sender, orv::TMouseButton button, orv::TShiftState shift, int x, int y);
+  void ShapeMouseDown(QWidget* sender, orv::TMouseButton button, orv::TShiftState shift, int x, int y);
+  void ShapeMouseUp();
+  // Whether sender takes source at (x, y) in sender's coordinates.
+  bool PieceDragOver(QWidget* sender, QWidget* source, int x, int y);
+  void PieceDragDrop(QWidget* sender, QWidget* source, int x, int y);
+  void PieceEndDrag(QWidget* sender, QWidget* target, int x, int y);
+  bool ShapeDragOver(QWidget* sender, QWidget* source, int x, int y);
+  void ShapeDragDrop(QWidget* sender, QWidget* source, int x, int y);
+  // The drag of a piece by its own press, move and release; points in its coordinates.
+  void BeginDrag(QWidget* piece, int x, int y);
+  void DragMoved(QWidget* sender, int x, int y);
+  void DragReleased(QWidget* sender, int x, int y);
+  // The control of the board panel that receives a drag at p (panel coordinates).
+  QWidget* BoardControlAt(QPoint p) const;
+  // Keys before the focused control; true when consumed.
+  bool PreviewKey(const QKeyEvent& event);
+  bool FormKeyDown(int key);
+  bool FormKeyPress(char key);
+  void ConnectMoveInput();
+  void WireBoardControl(QWidget* control);
+  bool DragOverAt(QWidget* sender, QWidget* source, int x, int y);
+  QWidget* SquareUnderArrow(QWidget* arrow, int x, int y, QPoint& local) const;
+  void LightSquare(std::int16_t square);
+  void GotoPly(int ply);
+  int ChoosePromotion();
+  bool AskMoveText(char first, std::string& text);
+  bool AskPositionText(char first, std::string& text);
 
   // ---- Window layout, move grid and status texts ------------------------------------
   void FormResize();
@@ -325,27 +370,40 @@ public:
   // Whether the layout has run once; only then do resizes of the window relayout it.
   bool ResizeHandlerInstalled = false;
 
-  // ---- Move acceptance, undo and comments (full versions to come) -------------------
+  // ---- Move acceptance, undo and comments ---------------------------------------------
+  bool ShowingHint = false;     // a hint is on the board and will be taken back
+  bool PredictionStale = false; // a take-back made the engine's predicted move useless
+  void AcceptLastMove();
   void BoardExecuteMove(TMoveRecord& move);
   void BoardRetractMove(const TMoveRecord& move);
-  void StoreComment();
+  void StartupAndEnterMove(const std::string& text);
   bool EnterMove(const std::string& text);
+  std::string GetCommentText() const;
+  void StoreComment();
   void ShowComment();
   void AddToComment(const std::string& text);
   void ShowCommentMemo();
+  void HideCommentMemo();
   void CommentMessageBox(bool replaying);
   void ShowPlyComment();
 
-  // ---- Computer move, idle driver and time controls (full versions to come) ---------
+  // ---- Computer move, idle driver and time controls -----------------------------------
+  std::int32_t LastBudget = 0; // ticks given to the last search
   void AppIdle();
+  void UpdateIdlePace();
   void StartComputerMove();
+  void DoComputerMove();
   void ClockChange();
+  void ClockClick(QWidget* sender);
   bool TimeExpired();
   bool GameTimeExpired();
   bool TurnTimeExpired();
   bool HourTimeExpired();
   bool SandTimeExpired();
+  std::int32_t TurnTimeRemaining() const;
   int PlayedLeastTime() const;
+  TTimeControl TimeControl() const;
+  TClockReadings ClockReadings() const;
 
   // ---- Menu and button commands (full versions to come) -----------------------------
   void New1Click();
@@ -372,6 +430,7 @@ public:
   void SaveAs1Click();
   // The store's clipboard, messages and busy cursor, and the File menu's commands; once.
   void ConnectGameFileCommands();
+  bool GameFileCommandsConnected = false;
 
   // ---- Readers and writers of the other formats (full versions to come) -------------
   bool LoadPGN(const std::string& fileName);
@@ -384,6 +443,16 @@ public:
   bool SaveEPD(const std::string& fileName);
   void ReadGameSetting(const std::string& word, const std::string& rest);
   void WriteGameSettings();
+  // FEN and EPD of the game's positions, and a typed FEN position (empty: the standard start).
+  std::string BoardStartFEN();
+  std::string BoardCurrentFEN();
+  std::string BoardEPD();
+  void EnterFENPosition(const std::string& text);
+  bool LoadPositionFile(const std::string& fileName, bool epd);
+  // The result a loaded PGN game closed with when no ply carries it (a side resigned
+  // after its own move): written again while the game stays as loaded.
+  std::string LoadedPGNResult;
+  std::int16_t LoadedPGNResultPly = -1;
 
   // ---- Game information -------------------------------------------------------------
   game::TGameInfo& GameInfo();

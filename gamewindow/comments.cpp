@@ -1,0 +1,64 @@
+// The comment of each ply: in the comment panel while its ply is shown, in the move
+// history otherwise; shown in a box during replays.
+#include <QFrame>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+#include "gamewindow/chess_form.h"
+#include "settings/messages/message_boxes.h"
+#include "settings/qt/qt_text.h"
+
+namespace gamewindow {
+
+namespace {
+constexpr std::uint16_t kMsgNoCommentPanel = 1008;
+}
+
+std::string TChessForm::GetCommentText() const { return settings::FromQString(CommentMemo->toPlainText()); }
+
+void TChessForm::AddToComment(const std::string& text) {
+  const std::string old = GetCommentText();
+  CommentMemo->setPlainText(settings::ToQString(old.empty() ? text : old + ' ' + text));
+}
+
+void TChessForm::StoreComment() {
+  MoveHistory.StoreComment(FirstPly, CurrentPly, GetCommentText());
+  CommentMemo->clear();
+}
+
+void TChessForm::ShowPlyComment() {
+  const std::string* text = CurrentPly < FirstPly ? &MoveHistory.InitialComment : PlyComment(CurrentPly);
+  CommentMemo->setPlainText(text ? settings::ToQString(*text) : QString());
+}
+
+void TChessForm::CommentMessageBox(bool replaying) {
+  const settings::TMsgDlgButtons buttons =
+      replaying ? settings::Buttons({settings::mbOK, settings::mbCancel}) : settings::Buttons({settings::mbOK});
+  const int answer = settings::LanguageMessageDlg(GetCommentText(), settings::mtInformation, buttons);
+  if (replaying && answer == settings::mrCancel) GameState = gsQuietReplay;
+}
+
+void TChessForm::ShowComment() {
+  if (CommentMemo->toPlainText().isEmpty()) return;
+  if (GameOver || GameState == gsReplay) ShowCommentMemo();
+  if (GameOver || GameState == gsReplay || (GameState == gsQuietReplay && LastPly == 0)) {
+    CommentMessageBox(GameState == gsReplay);
+    repaint();
+  }
+}
+
+void TChessForm::ShowCommentMemo() {
+  if (!WorkingPanel->isHidden()) {
+    CommentMemo->setVisible(true);
+    CommentMemo->setFocus();
+  } else {
+    settings::ShowErrorMsg(kMsgNoCommentPanel, "");
+  }
+}
+
+void TChessForm::HideCommentMemo() {
+  CommentMemo->hide();
+  if (StatusPanel->isVisible()) DrawGrid->setFocus();
+}
+
+} // namespace gamewindow

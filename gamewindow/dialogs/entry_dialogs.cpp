@@ -1,0 +1,124 @@
+#include "gamewindow/dialogs/entry_dialogs.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "engine/engine_records.h"
+#include "gamewindow/chess_form.h"
+#include "settings/language/language_file.h"
+#include "settings/messages/message_boxes.h"
+#include "settings/qt/qt_text.h"
+#include "settings/store/settings_record.h"
+
+namespace gamewindow {
+
+TPromotionPrompt& PromotionPrompt() {
+  static TPromotionPrompt prompt = ShowPromoteDlg;
+  return prompt;
+}
+
+TEntryPrompt& EntryPrompt() {
+  static TEntryPrompt prompt = ShowEnterMoveDlg;
+  return prompt;
+}
+
+int ShowPromoteDlg(QWidget* parent) {
+  QDialog dialog(parent);
+  dialog.setObjectName(QStringLiteral("PromoteDlg"));
+  dialog.setWindowTitle(QStringLiteral("Promotion"));
+  dialog.setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  auto* row = new QHBoxLayout(&dialog);
+  struct Choice {
+    const char* name;
+    const char* caption;
+    int piece;
+  };
+  static const Choice kChoices[] = {{"QueenBtn", "&Queen", ptQueen},
+                                    {"RookBtn", "&Rook", ptRook},
+                                    {"BishopBtn", "&Bishop", ptBishop},
+                                    {"KnightBtn", "K&night", ptKnight}};
+  for (const Choice& c : kChoices) {
+    auto* button = new QPushButton(QString::fromLatin1(c.caption), &dialog);
+    button->setObjectName(QString::fromLatin1(c.name));
+    button->setMinimumSize(64, 64);
+    if (c.piece == ptQueen) button->setDefault(true);
+    const int piece = c.piece;
+    QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, piece] { dialog.done(piece); });
+    row->addWidget(button);
+  }
+  auto* help = new QPushButton(QStringLiteral("&Help"), &dialog);
+  help->setObjectName(QStringLiteral("HelpBtn"));
+  help->setAutoDefault(false);
+  row->addWidget(help);
+  const int result = dialog.exec();
+  // Closing without a button (result 0) chooses the queen.
+  return result >= ptQueen && result <= ptKnight ? result : ptQueen;
+}
+
+bool ShowEnterMoveDlg(QWidget* parent, const TEntryRequest& request, std::string& text) {
+  QDialog dialog(parent);
+  dialog.setObjectName(QStringLiteral("EnterMoveDlg"));
+  dialog.setWindowTitle(settings::ToQString(request.Caption));
+  dialog.setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  auto* column = new QVBoxLayout(&dialog);
+  auto* heading = new QLabel(settings::ToQString(request.Heading), &dialog);
+  heading->setObjectName(QStringLiteral("Heading"));
+  column->addWidget(heading);
+  auto* edit = new QLineEdit(&dialog);
+  edit->setObjectName(QStringLiteral("Edit1"));
+  if (request.First) edit->setText(settings::ToQString(std::string(1, request.First)));
+  edit->deselect();
+  edit->setCursorPosition(int(edit->text().size()));
+  column->addWidget(edit);
+  auto* buttons = new QHBoxLayout;
+  auto* ok = new QPushButton(QStringLiteral("&OK"), &dialog);
+  ok->setObjectName(QStringLiteral("OKBtn"));
+  ok->setDefault(true);
+  auto* cancel = new QPushButton(QStringLiteral("Cancel"), &dialog);
+  cancel->setObjectName(QStringLiteral("CancelBtn"));
+  auto* help = new QPushButton(QStringLiteral("&Help"), &dialog);
+  help->setObjectName(QStringLiteral("HelpBtn"));
+  help->setAutoDefault(false);
+  QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+  QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  buttons->addWidget(help);
+  column->addLayout(buttons);
+  edit->setFocus();
+  if (dialog.exec() != QDialog::Accepted) return false;
+  text = settings::FromQString(edit->text());
+  return true;
+}
+
+namespace {
+bool AskEntry(TChessForm& form, bool position, char first, std::string& text) {
+  TEntryRequest request;
+  request.Caption = settings::GetMessageText(position ? 1033 : 1031);
+  request.Heading = settings::GetMessageText(position ? 1034 : 1032);
+  request.HelpContext = position ? 5750 : 5700;
+  request.First = first;
+  form.DoAutoFreeze();
+  const bool ok = EntryPrompt()(&form, request, text);
+  form.UndoAutoFreeze();
+  return ok;
+}
+} // namespace
+
+int TChessForm::ChoosePromotion() {
+  if (settings::Settings.AutoPromote) return ptQueen;
+  DoAutoFreeze();
+  const int piece = PromotionPrompt()(this);
+  UndoAutoFreeze();
+  return piece >= ptQueen && piece <= ptKnight ? piece : ptQueen;
+}
+
+bool TChessForm::AskMoveText(char first, std::string& text) { return AskEntry(*this, false, first, text); }
+
+bool TChessForm::AskPositionText(char first, std::string& text) { return AskEntry(*this, true, first, text); }
+
+} // namespace gamewindow
