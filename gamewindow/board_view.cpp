@@ -169,6 +169,20 @@ void TChessForm::CreateBoardControls() {
   CommentMemo->setGeometry(2, 2, 196, 60);
   MessagePanel->setGeometry(8, 0, 200, 44);
   MessageMemo->setGeometry(2, 2, 196, 40);
+  const auto column = [this](const char* bevelName, const char* memoName, int height, QFrame*& bevel,
+                             QPlainTextEdit*& memo) {
+    bevel = new QFrame(StatusPanel);
+    bevel->setObjectName(QString::fromLatin1(bevelName));
+    bevel->setFrameShape(QFrame::Panel);
+    bevel->setFrameShadow(QFrame::Sunken);
+    bevel->setGeometry(216, 8, 200, height);
+    memo = new QPlainTextEdit(StatusPanel);
+    memo->setObjectName(QString::fromLatin1(memoName));
+    memo->setReadOnly(true);
+    memo->setFrameShape(QFrame::NoFrame);
+  };
+  column("NarrateBevel", "NarrateMemo", 200, NarrateBevel, NarrateMemo);
+  column("LayoutBevel", "LayoutMemo", 140, LayoutBevel, LayoutMemo);
 
   for (QAction* item : {BoardSetup1, AutoPlay1, PlayWhite1, PlayBlack1, TwoPlayer1, Analyse1, Rotate1})
     item->setCheckable(true);

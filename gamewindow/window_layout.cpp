@@ -233,6 +233,16 @@ void TChessForm::ResizeForm() {
   ResetWorkingPanel();
   for (QLabel* label : {SearchLabel, ValueLabel, BestLineLabel}) label->setVisible(Settings.ShowWorking);
 
+  for (QWidget* w : std::initializer_list<QWidget*>{NarrateBevel, NarrateMemo, LayoutBevel, LayoutMemo})
+    w->setVisible(Settings.ShowNarration);
+  if (Settings.ShowNarration) {
+    const int width = StatusPanel->width() - TurnPanel->width() - 24;
+    LayoutBevel->setGeometry(LayoutBevel->x(), g.BoardHeight() - LayoutBevel->height() - 8, width, LayoutBevel->height());
+    LayoutMemo->setGeometry(LayoutBevel->geometry().adjusted(2, 2, -2, -2));
+    NarrateBevel->setGeometry(NarrateBevel->x(), 8, width, g.BoardHeight() - LayoutBevel->height() - 20);
+    NarrateMemo->setGeometry(NarrateBevel->geometry().adjusted(2, 2, -2, -2));
+  }
+
   const int rowHeight = std::max(1, DrawGrid->verticalHeader()->defaultSectionSize());
   const int visibleRows = std::max(1, DrawGrid->viewport()->height() / rowHeight);
   const int selected = std::max(0, DrawGrid->currentRow());

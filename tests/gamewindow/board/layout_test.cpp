@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTableWidget>
 
 #include "board_fixture.h"
@@ -145,6 +146,41 @@ TEST_F(Layout, GameClockShowsBothPlayersTimes) {
   f.BlackClockFace->setFullTime(30000);
   f.UpdateTimeStatus();
   EXPECT_EQ(f.GameClockFace->fullTime(), 90000);
+}
+
+} // namespace
+
+namespace {
+
+// A click on a move goes to the position before it; in auto play it does nothing.
+TEST_F(Layout, ClickOnAMoveGoesBeforeIt) {
+  TChessForm& f = MakeForm();
+  for (const char* move : {"e2e4", "e7e5", "g1f3", "b8c6"}) ASSERT_TRUE(Play(move));
+  f.GameState = gsStopped;
+  f.ResetMoveGrid();
+  f.FocusGrid();
+  const QRect black1 = f.DrawGrid->visualRect(f.DrawGrid->model()->index(0, 2));
+  f.PlayerMode = pmAutoPlay;
+  f.DrawGridMouseUp(black1.center().x(), black1.center().y());
+  EXPECT_EQ(f.CurrentPly, 3);
+  f.PlayerMode = pmTwoPlayer;
+  f.DrawGridMouseUp(black1.center().x(), black1.center().y());
+  EXPECT_EQ(f.CurrentPly, 0); // before black's first move
+  EXPECT_EQ(f.DrawGrid->currentRow(), 0);
+  EXPECT_EQ(f.DrawGrid->currentColumn(), 2);
+}
+
+TEST_F(Layout, NarrationColumnBesideTheStatus) {
+  TChessForm& f = MakeForm();
+  Settings.ShowStatus = true;
+  Settings.ShowNarration = true;
+  f.ResizeForm();
+  EXPECT_TRUE(f.NarrateMemo->isVisibleTo(&f));
+  EXPECT_EQ(f.NarrateBevel->width(), f.StatusPanel->width() - f.TurnPanel->width() - 24);
+  EXPECT_EQ(f.LayoutBevel->geometry().bottom() + 1, f.Geometry().BoardHeight() - 8);
+  Settings.ShowNarration = false;
+  f.ResizeForm();
+  EXPECT_FALSE(f.NarrateMemo->isVisibleTo(&f));
 }
 
 } // namespace
