@@ -38,7 +38,7 @@ TDosDirDialog::TDosDirDialog(MakeDir makeDir, Confirm confirmCreate, QWidget* pa
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(Folders, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        const std::string name = FromQt(item->text());
+        const std::string name = settings::FromQString(item->text());
         if (name == "..") {
             const std::string parent = platform::ExpandPath(AddBackslash(current_) + "..");
             ShowDirectory(parent);
@@ -55,13 +55,13 @@ void TDosDirDialog::ShowDirectory(const std::string& dir) {
     std::string d = dir.empty() ? platform::GetCurrentDirectory() : platform::ExpandPath(dir);
     if (!platform::DirectoryExists(d)) d = platform::GetCurrentDirectory();
     current_ = d;
-    PathEdit->setText(ToQt(d));
+    PathEdit->setText(settings::ToQString(d));
     Folders->clear();
-    for (const std::string& name : DosSubdirectories(d)) Folders->addItem(ToQt(name));
-    if (!d.empty()) Drives->setCurrentText(ToQt(d.substr(0, 2)));
+    for (const std::string& name : DosSubdirectories(d)) Folders->addItem(settings::ToQString(name));
+    if (!d.empty()) Drives->setCurrentText(settings::ToQString(d.substr(0, 2)));
 }
 
-std::string TDosDirDialog::Directory() const { return FromQt(PathEdit->text().trimmed()); }
+std::string TDosDirDialog::Directory() const { return settings::FromQString(PathEdit->text().trimmed()); }
 
 bool TDosDirDialog::TakeTypedDirectory() {
     const std::string typed = platform::ExpandPath(Directory());
@@ -71,7 +71,7 @@ bool TDosDirDialog::TakeTypedDirectory() {
         if (!confirmCreate_ || !confirmCreate_(typed)) return false;
         if (!makeDir_ || !makeDir_(typed)) return false;
     }
-    PathEdit->setText(ToQt(StripBackslash(typed)));
+    PathEdit->setText(settings::ToQString(StripBackslash(typed)));
     return true;
 }
 

@@ -37,23 +37,23 @@ TEnterForm::TEnterForm(QWidget* parent) : QDialog(parent) {
 
 void TEnterForm::Prepare(const std::string& caption, const std::string& prompt,
                          const std::string& value, int editLimit, bool browse) {
-    setWindowTitle(ToQt(caption));
+    setWindowTitle(settings::ToQString(caption));
     Label1->setText(ToQtLines(prompt));
     QFont f = Label1->font();
     f.setBold(browse);
     Label1->setFont(f);
     Edit1->setMaxLength(editLimit > 0 ? editLimit : 32767);
-    Edit1->setText(ToQt(value));
+    Edit1->setText(settings::ToQString(value));
     Edit1->selectAll();
     BrowseButton->setVisible(browse);
     Edit1->setFocus();
 }
 
-std::string TEnterForm::Text() const { return FromQt(Edit1->text()); }
+std::string TEnterForm::Text() const { return settings::FromQString(Edit1->text()); }
 
 void TEnterForm::BrowseButtonClick() {
     if (!ChooseDirectory) return;
-    if (std::optional<std::string> dir = ChooseDirectory(Text())) Edit1->setText(ToQt(*dir));
+    if (std::optional<std::string> dir = ChooseDirectory(Text())) Edit1->setText(settings::ToQString(*dir));
 }
 
 bool ShowEnterForm(TEnterForm& form, const std::string& caption, const std::string& prompt,

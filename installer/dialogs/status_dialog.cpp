@@ -58,11 +58,11 @@ TStatusDialog::TStatusDialog(QWidget* parent) : QDialog(parent) {
     });
 }
 
-void TStatusDialog::SetDescription(const std::string& text) { DescLabel->setText(ToQt(text)); }
-void TStatusDialog::SetProcess(const std::string& text) { ProcLabel->setText(ToQt(text)); }
+void TStatusDialog::SetDescription(const std::string& text) { DescLabel->setText(settings::ToQString(text)); }
+void TStatusDialog::SetProcess(const std::string& text) { ProcLabel->setText(settings::ToQString(text)); }
 
 void TStatusDialog::SetBar(const std::string& percentText, int gaugeWidth, bool gaugeVisible) {
-    PercLabel->setText(ToQt(percentText));
+    PercLabel->setText(settings::ToQString(percentText));
     const int width = std::clamp(gaugeWidth, 1, TStatusForm::kGaugeFullWidth);
     Gauge->setGeometry(40, 40, width, 25);
     Gauge->setVisible(gaugeVisible);

@@ -15,7 +15,7 @@ QtInstallerUser::QtInstallerUser(QWidget* owner) : owner_(owner) {
             [this](const std::string& dir) { return MakeDir && MakeDir(dir); },
             [this](const std::string& dir) {
                 return QMessageBox::question(&EnterForm, "Setup",
-                                             ToQt("Create the directory " + dir + "?")) ==
+                                             settings::ToQString("Create the directory " + dir + "?")) ==
                        QMessageBox::Yes;
             },
             &EnterForm);

@@ -35,7 +35,7 @@ void SetTextColour(QLabel* label, int32_t bgr) {
 }
 
 QFont LabelFont(const std::string& name, int32_t points, int designPixels, bool bold, bool italic) {
-    QFont f(ToQt(name));
+    QFont f(settings::ToQString(name));
     if (points > 0)
         f.setPointSize(points);
     else
@@ -110,7 +110,7 @@ void TSetupWindow::SetupWindow() {
         if (frame.MaximiseBox) flags |= Qt::WindowMaximizeButtonHint;
     }
     setWindowFlags(flags);
-    setWindowTitle(ToQt(w_.Caption));
+    setWindowTitle(settings::ToQString(w_.Caption));
     if (!frame.Maximised) {
         setGeometry(frame.Left, frame.Top, frame.Width, frame.Height);
         if (frame.Border && !frame.Sizeable) setFixedSize(frame.Width, frame.Height);
@@ -145,7 +145,7 @@ void TSetupWindow::SetupWindow() {
     SetTextColour(MesgLabel, w_.FooterColour);
     std::string header = w_.HeaderText;
     w_.StringReplaceAll(header);
-    TitlLabel->setText(ToQt(header));
+    TitlLabel->setText(settings::ToQString(header));
     ShadLabel->setText(TitlLabel->text());
     ChangeMesg(w_.FooterText);
 }
@@ -190,7 +190,7 @@ void TSetupWindow::ChangeMesg(const std::string& text) {
     shownFooter_ = text;
     std::string shown = text;
     w_.StringReplaceAll(shown);
-    MesgLabel->setText(ToQt(shown));
+    MesgLabel->setText(settings::ToQString(shown));
     const int footHeight = MesgLabel->sizeHint().height();
     MesgLabel->setGeometry(0, height() - footHeight - 4, width(), footHeight);
 }
@@ -210,11 +210,11 @@ void TSetupWindow::RebuildWindow() {
     for (const TMenuButton& b : BuildMenu(w_)) {
         QPushButton* button = MenuButtons[b.Tag - 1];
         QLabel* label = MenuLabels[b.Tag - 1];
-        button->setText(ToQt(b.Caption));
+        button->setText(settings::ToQString(b.Caption));
         button->setGeometry(b.Left, b.Top, b.Width, b.Height);
         button->setDefault(b.Default);
         button->show();
-        label->setText(ToQt(b.Description));
+        label->setText(settings::ToQString(b.Description));
         label->adjustSize();
         label->move(b.LabelLeft, b.LabelTop);
         SetTextColour(label, w_.ButtonTextColour);
