@@ -1,0 +1,133 @@
+// PGN games of the main window: writing the game to a PGN file or the clipboard, and
+// reading one game of a PGN text with its tags, comments and moves replayed like typed
+// ones.
+#include <QApplication>
+#include <QPlainTextEdit>
+
+#include "game/core/fen.h"
+#include "game/core/move_text.h"
+#include "game/files/game_info.h"
+#include "game/form/game_select.h"
+#include "game/pgn/pgn_game_list.h"
+#include "game/pgn/pgn_movetext.h"
+#include "game/pgn/pgn_tags.h"
+#include "game/pgn/pgn_writer.h"
+#include "gamewindow/chess_form.h"
+#include "settings/qt/language_objects.h"
+#include "settings/store/settings_record.h"
+
+namespace gamewindow {
+
+using settings::Settings;
+
+namespace {
+
+// The move pass's moves and comments go to the window as typed moves and comment lines.
+class WindowMoveSink : public game::PgnMoveSink {
+public:
+  explicit WindowMoveSink(TChessForm& form) : form_(form) {}
+
+  void AddComment(const std::string& text) override { form_.AddToComment(text); }
+  bool IsPlyNumber(const std::string& token) override { return form_.TurnIsPly(token); }
+  bool PlayMove(const std::string& token) override {
+    form_.ShowComment();
+    if (form_.GameOver) return true;
+    if (!form_.EnterMove(token)) return false;
+    form_.CommentMemo->clear();
+    if (form_.GameState == gsReplay) form_.MoveDelayPause();
+    return true;
+  }
+  void Result(const std::string& token) override {
+    result = token;
+    if (form_.GameOver || !game::ResultTokenIsPly(token, form_.SideToMove())) return;
+    form_.ShowComment();
+    if (form_.EnterMove(token)) {
+      form_.CommentMemo->clear();
+      result.clear();
+    }
+  }
+  bool Stopped() override { return QCoreApplication::closingDown(); }
+
+  std::string result; // a closing result no ply of the game carries
+
+private:
+  TChessForm& form_;
+};
+
+} // namespace
+
+bool TChessForm::SavePGN(const std::string& fileName) {
+  if (!FileAppendReplaceOrNew(fileName)) return false;
+  // PGN is read by other programs: its moves and FEN always use the English letters.
+  const game::TLetters english;
+  game::TPgnGame pgn;
+  const game::TGameInfo& info = GameInfo();
+  for (int i = 0; i < game::kGameInfoCount; ++i) pgn.Info.emplace_back(game::kGameInfoFields[i].Key, info[i]);
+  if (!StandardStart) {
+    TBoard start{};
+    TPositionInfo startInfo{};
+    EngineGetStartBoard(start);
+    EngineGetStartInfo(startInfo);
+    pgn.StartFen = game::BoardStartFEN(start, startInfo, FirstPly, english);
+  }
+  pgn.InitialComment = MoveHistory.InitialComment;
+  pgn.FirstPly = FirstPly;
+  for (int ply = FirstPly; ply < LastPly; ++ply) {
+    const game::THistoryEntry* entry = MoveHistory.EntryOfPly(FirstPly, ply);
+    if (!entry) break;
+    const bool closing = ply == LastPly - 1 && (entry->Move.Status == msResign || entry->Move.Status == msDrawAgreed);
+    pgn.Plies.push_back({game::MoveText(english, game::nsStandard, entry->Move, ply & 1), entry->Comment, closing});
+  }
+  // The result of the whole game, whichever ply the board shows.
+  const int count = int(pgn.Plies.size());
+  const std::uint8_t status = count ? MoveHistory[count - 1].Move.Status : std::uint8_t(msNormal);
+  const game::TPgnResult result = game::PgnGameResult(count > 0, status, (FirstPly + count - 1) & 1, Winner);
+  pgn.Result = result.Tag;
+  pgn.FinalToken = result.FinalToken;
+  if (result.Tag == "*" && !LoadedPGNResult.empty() && !Modified && LoadedPGNResultPly == LastPly)
+    pgn.Result = pgn.FinalToken = LoadedPGNResult;
+  game::WritePGNGame(GameText, pgn);
+  return GameText.SaveGameText();
+}
+
+bool TChessForm::LoadPGN(const std::string& fileName) {
+  ConnectGameFileCommands();
+  if (!GameText.OpenGameText(fileName)) return false;
+  const std::vector<std::string>& lines = GameText.Lines();
+  const int chosen = ChooseFromList(this, game::PGNGameList(lines));
+  if (chosen < 0) {
+    if (!KeepLibrary()) GameText.ClearGameText();
+    return true;
+  }
+  const game::TPgnGameTags tags = game::ReadPGNTags(lines, chosen);
+
+  SetGameName(fileName);
+  RestartGame(0);
+  PlayerMode = pmNone;
+  for (const auto& [key, value] : tags.Info) ReadGameInfoKey(key + ":", value);
+  // A set-up start needs its position: SetUp "1" without a FEN tag starts normally.
+  const bool setUp = !tags.Fen.empty();
+  if (setUp) {
+    game::TFenPosition start;
+    game::FENBoard(tags.Fen, game::TLetters{}, start);
+    Board = start.Board;
+    PositionInfo = start.Info;
+    FirstPly = start.FirstPly;
+  }
+  settings::ApplyLanguageObjects();
+  if (setUp)
+    InitAndRedrawGame(&Board, &PositionInfo);
+  else
+    InitAndRedrawGame(nullptr, nullptr);
+  GameState = !Settings.OpenToEnd ? gsSilent : Settings.FastOpen ? gsQuietReplay : gsReplay;
+
+  WindowMoveSink sink(*this);
+  game::ReadPGNMoves(lines, tags.EventLine + 1, sink);
+  LoadedPGNResult = sink.result == "*" ? std::string() : sink.result;
+  LoadedPGNResultPly = LastPly;
+  if (!KeepLibrary()) GameText.ClearGameText();
+  FinaliseLoad();
+  return true;
+}
+
+} // namespace gamewindow

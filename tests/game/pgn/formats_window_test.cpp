@@ -1,0 +1,260 @@
+// The main window's readers and writers of PGN, FEN, EPD and the older formats, with the
+// real engine on an offscreen display.
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+
+#include <filesystem>
+#include <fstream>
+
+#include "game/core/game_text_store.h"
+#include "game/files/game_info.h"
+#include "game/form/game_select.h"
+#include "settings/store/settings_record.h"
+#include "window_fixture.h"
+
+namespace fs = std::filesystem;
+using gamewindow::TChessForm;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+class FormatsWindow : public WindowTest {
+protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    gamewindow::KeepLibrary() = false;
+    gamewindow::GameSelector() = [this](QWidget*, const Lines& items, bool& keep) {
+      offered = items;
+      keep = keepChoice;
+      return choice;
+    };
+  }
+  void TearDown() override {
+    gamewindow::GameSelector() = nullptr;
+    WindowTest::TearDown();
+  }
+  std::string File(const std::string& name) const { return Root() + "/" + name; }
+  void Write(const std::string& name, const std::string& text) const {
+    std::ofstream out(File(name), std::ios::binary);
+    out << text;
+  }
+  Lines ReadLines(const std::string& name) const {
+    std::ifstream in(File(name), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return game::SplitTextLines(text);
+  }
+  int Boxes(const std::string& text) const {
+    int n = 0;
+    for (const auto& r : presenter_.Requests) n += r.text == text;
+    return n;
+  }
+  Lines MovesOf(TChessForm& f) {
+    Lines moves;
+    for (int ply = f.FirstPly; ply < f.LastPly; ++ply) moves.push_back(f.PlyMoveText(0, ply));
+    return moves;
+  }
+
+  Lines offered;
+  int choice = 0;
+  bool keepChoice = false;
+};
+
+TEST_F(FormatsWindow, PgnSavedAndLoadedBack) {
+  TChessForm& f = MakeForm();
+  f.GameInfo()[game::giWhite] = "Anna \"A\"";
+  for (const char* m : {"e2e4", "e7e5", "g1f3"}) ASSERT_TRUE(Play(m));
+  f.CommentMemo->setPlainText("develops"); // the shown ply's comment, stored by the save
+  ASSERT_TRUE(f.SaveGame(File("game.pgn")));
+  const Lines lines = ReadLines("game.pgn");
+  ASSERT_GE(lines.size(), 10u);
+  EXPECT_EQ(lines[4], "[White \"Anna \\\"A\\\"\"]");
+  EXPECT_EQ(lines[6], "[Result \"*\"]");
+  EXPECT_EQ(lines[8], "1. e4 e5 2. Nf3 {develops} *");
+
+  TChessForm& g = MakeForm();
+  ASSERT_TRUE(g.LoadGame(File("game.pgn")));
+  EXPECT_EQ(MovesOf(g), (Lines{"e4", "e5", "Nf3"}));
+  EXPECT_EQ(g.GameInfo()[game::giWhite], "Anna \"A\"");
+  g.StoreComment(); // the shown ply's comment lives in the panel
+  ASSERT_NE(g.PlyComment(2), nullptr);
+  EXPECT_EQ(*g.PlyComment(2), "develops");
+  EXPECT_FALSE(g.Modified);
+  EXPECT_EQ(g.GameState, gamewindow::gsStopped);
+  EXPECT_TRUE(presenter_.Requests.empty());
+}
+
+TEST_F(FormatsWindow, ClipboardCopyAndPaste) {
+  TChessForm& f = MakeForm();
+  for (const char* m : {"d2d4", "d7d5"}) ASSERT_TRUE(Play(m));
+  ASSERT_TRUE(f.SavePGN(""));
+  const std::string text = QApplication::clipboard()->text().toStdString();
+  EXPECT_NE(text.find("1. d4 d5 *"), std::string::npos) << text;
+  TChessForm& g = MakeForm();
+  ASSERT_TRUE(g.LoadPGN(""));
+  EXPECT_EQ(MovesOf(g), (Lines{"d4", "d5"}));
+  EXPECT_EQ(g.GameName, "");
+}
+
+const char kThreeGames[] =
+    "[Event \"One\"]\r\n[Site \"A\"]\r\n\r\n1. e4 e5 *\r\n\r\n"
+    "[Event \"Two\"]\r\n[Site \"B\"]\r\n[White \"W\"]\r\n\r\n1. d4 d5 2. c4 *\r\n\r\n"
+    "[Event \"Three\"]\r\n\r\n1. c4 *\r\n";
+
+TEST_F(FormatsWindow, ChoosingTheSecondGameOfThree) {
+  Write("three.pgn", kThreeGames);
+  TChessForm& f = MakeForm();
+  choice = 1;
+  ASSERT_TRUE(f.LoadGame(File("three.pgn")));
+  EXPECT_EQ(offered, (Lines{"1. One at A", "2. Two at B; W", "3. Three"}));
+  EXPECT_EQ(MovesOf(f), (Lines{"d4", "d5", "c4"}));
+  EXPECT_EQ(f.GameInfo()[game::giEvent], "Two");
+  EXPECT_EQ(f.GameInfo()[game::giWhite], "W");
+  EXPECT_TRUE(f.GameText.Lines().empty()); // not kept
+}
+
+TEST_F(FormatsWindow, KeptLibraryIsNotReadAgain) {
+  Write("three.pgn", kThreeGames);
+  TChessForm& f = MakeForm();
+  keepChoice = true;
+  choice = 2;
+  ASSERT_TRUE(f.LoadGame(File("three.pgn")));
+  EXPECT_EQ(MovesOf(f), (Lines{"c4"}));
+  EXPECT_EQ(f.GameText.FileName(), File("three.pgn"));
+  fs::remove(File("three.pgn")); // a second load takes the lines the store kept
+  choice = 0;
+  ASSERT_TRUE(f.LoadPGN(File("three.pgn")));
+  EXPECT_EQ(MovesOf(f), (Lines{"e4", "e5"}));
+}
+
+TEST_F(FormatsWindow, CancelledSelectionLoadsNothing) {
+  Write("three.pgn", kThreeGames);
+  TChessForm& f = MakeForm();
+  ASSERT_TRUE(Play("e2e4"));
+  choice = -1;
+  EXPECT_TRUE(f.LoadPGN(File("three.pgn")));
+  EXPECT_EQ(MovesOf(f), (Lines{"e4"}));
+}
+
+TEST_F(FormatsWindow, SetUpGameAndResultTokens) {
+  Write("setup.pgn",
+        "[Event \"S\"]\r\n[SetUp \"1\"]\r\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 40\"]\r\n\r\n"
+        "40... Kd7 41. e4 Ke6 1-0\r\n");
+  TChessForm& f = MakeForm();
+  ASSERT_TRUE(f.LoadGame(File("setup.pgn")));
+  EXPECT_EQ(f.FirstPly, 79);
+  EXPECT_EQ(MovesOf(f), (Lines{"Kd7", "e4", "Ke6"}));
+  // 1-0 after black's move closes the moves; it is no move to enter.
+  for (const auto& r : presenter_.Requests) EXPECT_EQ(r.text.find("1-0"), std::string::npos) << r.text;
+  // Saved again, the result read stays with the game and the start position with its FEN.
+  ASSERT_TRUE(f.SavePGN(File("again.pgn")));
+  const Lines lines = ReadLines("again.pgn");
+  EXPECT_EQ(lines[6], "[Result \"1-0\"]");
+  EXPECT_EQ(lines[7], "[SetUp \"1\"]");
+  EXPECT_EQ(lines[8], "[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 40\"]");
+  EXPECT_EQ(lines[10], "40... Kd7 41. e4 Ke6 1-0");
+}
+
+TEST_F(FormatsWindow, MateEndsWithItsResultWhateverPlyIsShown) {
+  TChessForm& f = MakeForm();
+  for (const char* m : {"f2f3", "e7e5", "g2g4", "d8h4"}) ASSERT_TRUE(Play(m));
+  ASSERT_TRUE(f.UndoMove());
+  ASSERT_TRUE(f.SavePGN(File("mate.pgn")));
+  const Lines lines = ReadLines("mate.pgn");
+  EXPECT_EQ(lines[6], "[Result \"0-1\"]");
+  EXPECT_EQ(lines[8], "1. f3 e5 2. g4 Qh4# 0-1");
+}
+
+TEST_F(FormatsWindow, FenSavedAppendedAndLoaded) {
+  TChessForm& f = MakeForm();
+  ASSERT_TRUE(f.SaveFEN(File("pos.fen")));
+  ASSERT_TRUE(Play("e2e4"));
+  presenter_.Answers = {settings::mrAbort}; // Append
+  ASSERT_TRUE(f.SaveFEN(File("pos.fen")));
+  const Lines lines = ReadLines("pos.fen");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+  EXPECT_EQ(lines[1], "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
+
+  TChessForm& g = MakeForm();
+  choice = 1;
+  ASSERT_TRUE(g.LoadGame(File("pos.fen")));
+  EXPECT_EQ(offered, (Lines{"1. " + lines[0], "2. " + lines[1]}));
+  EXPECT_EQ(g.FirstPly, 1);
+  EXPECT_EQ(g.BoardCurrentFEN(), lines[1]);
+  EXPECT_FALSE(g.Modified);
+}
+
+TEST_F(FormatsWindow, EpdOfOneLineLoadsWithoutTheList) {
+  Write("one.epd", "4k3/8/8/8/8/8/4P3/4K3 w - - hmvc 12; fmvn 30; c0 \"a; quoted\"; v0 \"Endgame\"; Club Final\r\n");
+  TChessForm& f = MakeForm();
+  ASSERT_TRUE(f.LoadGame(File("one.epd")));
+  EXPECT_TRUE(offered.empty());
+  EXPECT_EQ(f.FirstPly, 58);
+  EXPECT_EQ(f.GameInfo()[game::giEvent], "Club Final");
+  EXPECT_EQ(f.GameInfo()[game::giOpening], "Endgame");
+  EXPECT_EQ(f.CommentMemo->toPlainText().toStdString(), "a; quoted");
+  ASSERT_TRUE(f.SaveEPD(File("back.epd")));
+  const Lines lines = ReadLines("back.epd");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("c0 \"a; quoted\";"), std::string::npos) << lines[0];
+}
+
+TEST_F(FormatsWindow, TypedFenPosition) {
+  TChessForm& f = MakeForm();
+  f.EnterFENPosition("4k3/8/8/8/8/8/4P3/4K3 b - - 3 12");
+  EXPECT_EQ(f.FirstPly, 23);
+  EXPECT_EQ(f.BoardCurrentFEN(), "4k3/8/8/8/8/8/4P3/4K3 b - - 3 12");
+  f.EnterFENPosition("");
+  EXPECT_EQ(f.BoardCurrentFEN(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+}
+
+std::string BinaryGame(const std::vector<std::array<unsigned char, 5>>& records) {
+  std::string file = "Tolvane!";
+  file.resize(145, '\0');
+  for (const auto& r : records) {
+    file.append(reinterpret_cast<const char*>(r.data()), 5);
+    file.append(8, '\0');
+  }
+  return file;
+}
+
+TEST_F(FormatsWindow, BinaryGameReplaysAndRefusesBadRecords) {
+  // 1. e4 (from rank not given), an illegal e2e4 again, a corrupt record, 1... e5.
+  Write("old.vrd", BinaryGame({{6, 5, 0, 5, 4}, {6, 5, 2, 5, 4}, {6, 5, 2, 200, 4}, {6, 5, 7, 5, 5}}) + "abc");
+  TChessForm& f = MakeForm();
+  EXPECT_FALSE(f.LoadGame(File("old.vrd")));
+  EXPECT_EQ(MovesOf(f), (Lines{"e4", "e5"}));
+  EXPECT_EQ(Boxes(Message(1007)), 2);
+  EXPECT_FALSE(f.Modified);
+}
+
+TEST_F(FormatsWindow, VintorPosition) {
+  Write("pos.chs", "BLACK TO PLAY\r\nwk e1\r\nbk e8\r\nwr a1\r\nxx\r\n");
+  TChessForm& f = MakeForm();
+  EXPECT_FALSE(f.LoadGame(File("pos.chs")));
+  EXPECT_EQ(Boxes(Message(1006)), 1);
+  EXPECT_EQ(f.FirstPly, 1);
+  EXPECT_EQ(f.Board.At(1, 1).Piece, ptRook);
+  EXPECT_EQ(f.GameState, gamewindow::gsStopped);
+  EXPECT_FALSE(f.Modified);
+}
+
+TEST_F(FormatsWindow, OwnFormatCarriesTheChosenSettingsGroups) {
+  TChessForm& f = MakeForm();
+  settings::Settings.StoreAudio = true;
+  settings::Settings.AudioType = 1;
+  ASSERT_TRUE(Play("e2e4"));
+  ASSERT_TRUE(f.SaveGame(File("game.vrd")));
+  const Lines lines = ReadLines("game.vrd");
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "AudioType: 1"), lines.end());
+  settings::Settings.AudioType = 3;
+  settings::GameSettingsLoaded = false;
+  TChessForm& g = MakeForm();
+  ASSERT_TRUE(g.LoadGame(File("game.vrd")));
+  EXPECT_TRUE(settings::GameSettingsLoaded);
+  EXPECT_EQ(settings::Settings.AudioType, 1);
+  settings::Settings.StoreAudio = false;
+}
+
+} // namespace
