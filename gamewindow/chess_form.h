@@ -265,11 +265,6 @@ public:
   QPlainTextEdit* NarrateMemo = nullptr;
   QFrame* LayoutBevel = nullptr;
   QPlainTextEdit* LayoutMemo = nullptr;
-  // The status panel's second column, shown with narration.
-  QFrame* NarrateBevel = nullptr;
-  QPlainTextEdit* NarrateMemo = nullptr;
-  QFrame* LayoutBevel = nullptr;
-  QPlainTextEdit* LayoutMemo = nullptr;
   // The animation's waits; BusyDelay unless a test counts them.
   std::function<void(std::int32_t)> AnimationDelay;
   BoardGeometry Geometry() const;
