@@ -331,10 +331,11 @@ public:
   void PieceEndDrag(QWidget* sender, QWidget* target, int x, int y);
   bool ShapeDragOver(QWidget* sender, QWidget* source, int x, int y);
   void ShapeDragDrop(QWidget* sender, QWidget* source, int x, int y);
-  // The drag of a piece by its own press, move and release; points in its coordinates.
+  // The drag of a piece by our own press, move and release handling: begun at a point
+  // of the piece, followed and ended at points of the board panel.
   void BeginDrag(QWidget* piece, int x, int y);
-  void DragMoved(QWidget* sender, int x, int y);
-  void DragReleased(QWidget* sender, int x, int y);
+  void DragMoved(QPoint p);
+  void DragReleased(QPoint p);
   // The control of the board panel that receives a drag at p (panel coordinates).
   QWidget* BoardControlAt(QPoint p) const;
   // Keys before the focused control; true when consumed.

@@ -52,6 +52,19 @@ public:
     case QEvent::KeyPress:
       if (widget->window() != form) return false;
       return form->PreviewKey(*static_cast<QKeyEvent*>(event));
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease: {
+      // While a piece is dragged the board panel follows the pointer, whichever of its
+      // controls the window system hands the event to.
+      if (!form->DragSource || (widget != form->BoardPanel && !form->BoardPanel->isAncestorOf(widget))) return false;
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      const QPoint p = widget->mapTo(form->BoardPanel, mouse->position().toPoint());
+      if (event->type() == QEvent::MouseMove)
+        form->DragMoved(p);
+      else if (mouse->button() == Qt::LeftButton)
+        form->DragReleased(p);
+      return true;
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
       if (widget->parentWidget() == form->BoardPanel) form->WireBoardControl(widget);
@@ -102,11 +115,7 @@ void TChessForm::WireBoardControl(QWidget* w) {
     control->OnMouseDown = [this](QWidget* s, orv::TMouseButton b, orv::TShiftState sh, int x, int y) {
       PieceMouseDown(s, b, sh, x, y);
     };
-    control->OnMouseMove = [this](QWidget* s, orv::TShiftState, int x, int y) { DragMoved(s, x, y); };
-    control->OnMouseUp = [this](QWidget* s, orv::TMouseButton, orv::TShiftState, int x, int y) {
-      DragReleased(s, x, y);
-      ShapeMouseUp();
-    };
+    control->OnMouseUp = [this](QWidget*, orv::TMouseButton, orv::TShiftState, int, int) { ShapeMouseUp(); };
     return;
   }
   if (dynamic_cast<TSquareShape*>(w)) {
@@ -135,6 +144,7 @@ QWidget* TChessForm::BoardControlAt(QPoint p) const {
 
 void TChessForm::BeginDrag(QWidget* piece, int x, int y) {
   DragSource = piece;
+  BoardPanel->grabMouse();
   if (Settings.DragPieces) {
     DragPiece->setTag(TagOf(piece) + kTagDragging);
     ConfigurePieceImage(DragPiece);
@@ -147,24 +157,24 @@ void TChessForm::BeginDrag(QWidget* piece, int x, int y) {
   }
 }
 
-void TChessForm::DragMoved(QWidget* sender, int x, int y) {
-  if (!DragSource || sender != DragSource) return;
-  const QPoint p = sender->mapTo(BoardPanel, QPoint(x, y));
+void TChessForm::DragMoved(QPoint p) {
+  if (!DragSource) return;
   QWidget* target = BoardControlAt(p);
   const QPoint local = target->mapFrom(BoardPanel, p);
   const bool accept = DragOverAt(target, DragSource, local.x(), local.y());
   BoardPanel->setCursor(accept ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
 }
 
-void TChessForm::DragReleased(QWidget* sender, int x, int y) {
-  if (!DragSource || sender != DragSource) return;
+void TChessForm::DragReleased(QPoint p) {
+  if (!DragSource) return;
   QPointer<QWidget> source = DragSource;
-  const QPoint p = sender->mapTo(BoardPanel, QPoint(x, y));
+  DragSource = nullptr;
+  BoardPanel->releaseMouse();
   QPointer<QWidget> target = BoardControlAt(p);
   const QPoint local = target->mapFrom(BoardPanel, p);
   if (DragOverAt(target, source, local.x(), local.y())) PieceDragDrop(target, source, local.x(), local.y());
   if (source) PieceEndDrag(source, target, local.x(), local.y());
-  DragSource = nullptr;
+  ShapeMouseUp();
 }
 
 bool TChessForm::DragOverAt(QWidget* sender, QWidget* source, int x, int y) {

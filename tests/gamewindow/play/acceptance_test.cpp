@@ -1,0 +1,140 @@
+#include "play_fixture.h"
+
+#include <QPlainTextEdit>
+
+#include "settings/store/settings_record.h"
+
+using namespace gamewindow;
+
+namespace {
+
+class AcceptanceTest : public PlayTest {
+protected:
+  TChessForm& TwoPlayers() {
+    TChessForm& form = Open();
+    form.StartupGame();
+    form.PlayerMode = pmTwoPlayer;
+    return form;
+  }
+  bool Enter(const std::string& text) { return Form().EnterMove(text); }
+  void ExpectBoardMatchesEngine() {
+    TBoard engine{};
+    EngineGetBoard(engine);
+    for (int file = 1; file <= 8; ++file)
+      for (int rank = 1; rank <= 8; ++rank) {
+        const TBoardCell& cell = engine.At(file, rank);
+        const int index = Form().LocatePieceAt(MakeSquare(file, rank));
+        if (cell.Piece == 0) {
+          EXPECT_LT(index, 0) << file << rank;
+        } else {
+          ASSERT_GE(index, 0) << file << rank;
+          const int tag = TagOfPiece(index);
+          EXPECT_EQ(tag & 7, cell.Piece) << file << rank;
+          EXPECT_EQ((tag & 8) / 8, cell.Colour) << file << rank;
+        }
+      }
+  }
+  int TagOfPiece(int index) { return static_cast<orv::TGraphicControl*>(Form().BoardControl(index))->tag(); }
+};
+
+struct UndoCase {
+  const char* name;
+  std::vector<const char*> moves;
+};
+
+const UndoCase kUndoCases[] = {
+    {"en passant", {"e4", "a6", "e5", "d5", "exd6"}},
+    {"castling", {"e4", "e5", "Nf3", "Nc6", "Bc4", "Bc5", "O-O"}},
+    {"promotion with capture", {"h4", "g5", "hxg5", "h6", "gxh6", "Nf6", "h7", "Ng8", "hxg8=Q"}},
+};
+
+TEST_F(AcceptanceTest, UndoRestoresTheBoardAndTheEngine) {
+  for (const UndoCase& c : kUndoCases) {
+    TChessForm& form = TwoPlayers();
+    TBoard before{};
+    std::vector<TBoard> boards;
+    for (const char* m : c.moves) {
+      EngineGetBoard(before);
+      boards.push_back(before);
+      ASSERT_TRUE(Enter(m)) << c.name << " " << m;
+    }
+    ExpectBoardMatchesEngine();
+    form.GotoMove(form.CurrentPly, false);
+    TBoard after{};
+    EngineGetBoard(after);
+    EXPECT_TRUE(SameBoard(after, boards.back())) << c.name;
+    ExpectBoardMatchesEngine();
+    EXPECT_EQ(form.LastPly, int(c.moves.size())) << c.name;
+  }
+}
+
+TEST_F(AcceptanceTest, RedoingTheSameMoveKeepsTheRecord) {
+  TChessForm& form = TwoPlayers();
+  ASSERT_TRUE(Enter("e4"));
+  ASSERT_TRUE(Enter("e5"));
+  form.GotoMove(0, false);
+  form.Modified = false;
+  ASSERT_EQ(form.CurrentPly, -1);
+  ASSERT_TRUE(Enter("e4"));
+  EXPECT_FALSE(form.Modified);
+  EXPECT_EQ(form.LastPly, 2);
+  ASSERT_TRUE(Enter("c5"));
+  EXPECT_TRUE(form.Modified);
+  EXPECT_EQ(form.LastPly, 2);
+}
+
+TEST_F(AcceptanceTest, HintLeavesTheHistoryAlone) {
+  TChessForm& form = TwoPlayers();
+  settings::Settings.SearchDepth = 1;
+  ASSERT_TRUE(Enter("e4"));
+  ASSERT_TRUE(Enter("e5"));
+  form.GotoMove(1, false); // e5 is a redo entry now
+  form.Modified = false;
+  ASSERT_EQ(form.CurrentPly, 0);
+  TBoard before{};
+  EngineGetBoard(before);
+  form.SetGameMode(gsHint);
+  form.StartComputerMove();
+  EXPECT_EQ(form.LastBudget, 9);
+  ASSERT_TRUE(IdleUntil([&] { return form.GameState != gsHint; }));
+  EXPECT_EQ(form.CurrentPly, 0);
+  EXPECT_EQ(form.LastPly, 2);
+  EXPECT_FALSE(form.Modified);
+  TBoard after{};
+  EngineGetBoard(after);
+  EXPECT_TRUE(SameBoard(before, after));
+  ExpectBoardMatchesEngine();
+}
+
+TEST_F(AcceptanceTest, ResignAndDrawWords) {
+  TChessForm& form = TwoPlayers();
+  ASSERT_TRUE(Enter("e4"));
+  ASSERT_TRUE(Enter("resign"));
+  EXPECT_TRUE(form.GameOver);
+  TMoveRecord last{};
+  form.GetPlyMove(form.CurrentPly, last);
+  EXPECT_EQ(last.Status, msResign);
+}
+
+TEST_F(AcceptanceTest, RefusedTextsShowTheirMessages) {
+  TwoPlayers();
+  EXPECT_FALSE(Enter("Ke3"));
+  EXPECT_FALSE(Enter("zz9"));
+  ASSERT_EQ(presenter_.Requests.size(), 2u);
+  EXPECT_TRUE(Enter("   "));
+}
+
+TEST_F(AcceptanceTest, InitialCommentAndPlyComments) {
+  TChessForm& form = TwoPlayers();
+  form.AddToComment("Before");
+  form.AddToComment("the game");
+  ASSERT_TRUE(Enter("e4"));
+  EXPECT_EQ(form.MoveHistory.InitialComment, "Before the game");
+  form.AddToComment("good");
+  ASSERT_TRUE(Enter("e5"));
+  EXPECT_EQ(*form.PlyComment(0), "good");
+  form.GotoMove(1, false);
+  EXPECT_EQ(form.CommentMemo->toPlainText().toStdString(), "good");
+}
+
+} // namespace
