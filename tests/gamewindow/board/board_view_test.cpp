@@ -345,6 +345,20 @@ TEST_F(BoardView, TextureTintsTheSquares) {
   EXPECT_TRUE(f.Background->isVisibleTo(f.BoardPanel));
   auto* a1 = dynamic_cast<TSquareShape*>(f.BoardControl(f.LocateSquareAt(Sq("a1"))));
   EXPECT_EQ(a1->penMode(), TPenMode::Mask);
+  // On the screen each square is its colour AND the texture under it.
+  f.show();
+  Flush();
+  const QImage shot = f.BoardPanel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage texture = f.Background->bitmain().convertToFormat(QImage::Format_RGB32);
+  const BoardGeometry g = f.Geometry();
+  for (const char* name : {"a3", "b3", "e5", "f5"}) {
+    const std::int16_t square = Sq(name);
+    const int x = g.SquareLeft(SquareFile(square)) + 11, y = g.SquareTop(SquareRank(square)) + 13;
+    const bool dark = (SquareFile(square) + SquareRank(square)) % 2 == 0;
+    const QRgb colour = orv::toQColor(orv::TColor(dark ? Settings.BlackColor : Settings.WhiteColor)).rgb();
+    const QRgb under = texture.pixel((x - g.EdgeWidth()) % texture.width(), (y - g.EdgeHeight()) % texture.height());
+    EXPECT_EQ(shot.pixel(x, y) & 0xFFFFFF, colour & under & 0xFFFFFF) << name;
+  }
   presenter_.Requests.clear();
   Settings.Texture = 9; // no such file: said, and no texture
   f.RedrawBackground();
