@@ -117,6 +117,8 @@ void TChessForm::FocusGrid() {
     DrawGrid->setColumnWidth(0, std::max(0, DrawGrid->columnWidth(0) - 1));
     DrawGrid->horizontalScrollBar()->setValue(0);
   }
+  // The grid shows one selected cell, the current one, drawn by its delegate.
+  DrawGrid->clearSelection();
   if (focus.Cell.Row >= 0) DrawGrid->setCurrentCell(focus.Cell.Row, focus.Cell.Column);
   DrawGrid->scrollTo(DrawGrid->currentIndex());
   DrawGrid->viewport()->update();

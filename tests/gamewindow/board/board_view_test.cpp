@@ -51,7 +51,7 @@ protected:
 // the sheet is not see-through, and an empty square its own colour.
 TEST_F(BoardView, GrabShowsTheRightPieceImageOnEverySquare) {
   TChessForm& f = Plain();
-  for (const char* move : {"e2e4", "d7d5", "e4d5", "g8f6", "f1b5"}) ASSERT_TRUE(Play(move)) << move;
+  for (const char* move : {"e2e4", "d7d5", "e4d5", "g8f6", "d1f3"}) ASSERT_TRUE(Play(move)) << move;
   f.RedrawBoard();
   f.show();
   Flush();
@@ -88,6 +88,24 @@ TEST_F(BoardView, GrabShowsTheRightPieceImageOnEverySquare) {
     }
   EXPECT_EQ(pieces, 31);
   shot.save(QString::fromStdString(std::string(VP_TEST_BIN_DIR) + "/gamewindow_board.png"));
+  // The whole window with the last move's arrow and the hints, to look at.
+  Settings.MoveMarker = true;
+  Settings.ShowAttacks = Settings.ShowJeopardies = true;
+  f.GameState = gsStopped;
+  f.UpdateMarkerLine(Sq("d1"), Sq("f3"));
+  f.ResetMoveGrid();
+  f.FocusGrid();
+  f.UpdatePieces();
+  Flush();
+  f.grab().save(QString::fromStdString(std::string(VP_TEST_BIN_DIR) + "/gamewindow_board_window.png"));
+  EXPECT_TRUE(f.MarkerLine->isVisible());
+  // Black to move: the white pawn on d5 can be taken, the black knight on f6 is in
+  // jeopardy; both squares show their borders.
+  const QImage window = f.BoardPanel->grab().toImage();
+  EXPECT_EQ(window.pixel(g.SquareLeft(4) + 1, g.SquareTop(5) + Settings.SquareSize / 2) & 0xFFFFFF,
+            orv::toQColor(orv::TColor(Settings.AttackColor)).rgb() & 0xFFFFFF);
+  EXPECT_EQ(window.pixel(g.SquareLeft(6) + 1, g.SquareTop(6) + Settings.SquareSize / 2) & 0xFFFFFF,
+            orv::toQColor(orv::TColor(Settings.JeopardyColor)).rgb() & 0xFFFFFF);
 }
 
 TEST_F(BoardView, CapturedRowsSortedAndUnsorted) {
