@@ -23,6 +23,7 @@ void TMainWindow1::FormCreate() {
     SetSystemVars();
     LoadDescrambleKey();
     ReadSettings(ScriptName);
+    if (TossOver <= 0) CheckRemoteSetup();
     if (!HandedOver && platform::FileExists(MakeAbsolute(InstDir, LogName))) {
         MainDir = InstDir;
         UninstallMode = true;

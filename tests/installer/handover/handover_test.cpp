@@ -35,8 +35,8 @@ protected:
 TEST_F(HandOverTest, CopiesItselfAndStartsTossoverWithTheCopyAndTheScript) {
     WriteDosFile("A:\\INSTAL16.EXE", "installer");
     WriteDosFile("A:\\TOSSOVER.EXE", "tossover");
+    // Start-up hands over by itself while the hand-over timing is 0.
     TMainWindow1& w = Start("TITLE T\n");
-    w.CheckRemoteSetup();
     EXPECT_TRUE(w.HandedOver);
     EXPECT_EQ(ReadDosFile("C:\\WINDOWS\\$SETUP$\\INSTAL16.EXE"), "installer");
     EXPECT_EQ(system.Started,
@@ -54,9 +54,18 @@ TEST_F(HandOverTest, ABareScriptNameIsPassedAsAFullName) {
     WriteDosFile("A:\\SETUP\\PROD.SET", "TITLE P\n");
     TMainWindow1& w = Window();
     w.FormCreate();
-    w.CheckRemoteSetup();
     ASSERT_EQ(system.Started.size(), 1u);
     EXPECT_EQ(system.Started[0], "A:\\SETUP\\TOSSOVER.EXE C:\\WINDOWS\\$SETUP$\\INSTAL16.EXE A:\\SETUP\\PROD.SET");
+}
+
+TEST_F(HandOverTest, APositiveTimingLeavesTheHandOverToTheButtons) {
+    WriteDosFile("A:\\INSTAL16.EXE", "installer");
+    WriteDosFile("A:\\TOSSOVER.EXE", "tossover");
+    TMainWindow1& w = Start("TITLE T\nTOSSOVER 1\n");
+    EXPECT_FALSE(w.HandedOver);
+    EXPECT_TRUE(system.Started.empty());
+    w.CheckRemoteSetup();
+    EXPECT_TRUE(w.HandedOver);
 }
 
 TEST_F(HandOverTest, NothingHappensWithoutTossoverOrInACopy) {
@@ -81,8 +90,7 @@ TEST_F(HandOverTest, NothingHappensWithoutTossoverOrInACopy) {
 TEST_F(HandOverTest, TossoverStartsTheCopyWithTheScriptOnceTheInstallerHasEnded) {
     CopyProgram(VP_RECORDER, "A:\\INSTAL16.EXE");
     CopyProgram(VP_TOSSOVER, "A:\\TOSSOVER.EXE");
-    TMainWindow1& w = Start("TITLE T\n");
-    w.CheckRemoteSetup();
+    Start("TITLE T\n");
     ASSERT_EQ(system.Started.size(), 1u);
     const fs::path copy = Host("C:\\WINDOWS\\$SETUP$\\INSTAL16.EXE");
     EXPECT_NE(fs::status(copy).permissions() & fs::perms::owner_exec, fs::perms::none);
