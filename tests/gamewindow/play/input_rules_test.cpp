@@ -5,6 +5,7 @@
 
 #include "gamewindow/board_view_parts.h"
 #include "gamewindow/core/board_view_rules.h"
+#include "gamewindow/square_shape.h"
 #include "settings/store/settings_record.h"
 
 using namespace gamewindow;
@@ -127,12 +128,61 @@ TEST_F(PlayTest, ATakeBackMakesThePredictionStale) {
   Drag("e2", "e4");
   ASSERT_TRUE(IdleUntil([&] { return form.CurrentPly == 1; }));
   EXPECT_FALSE(form.PredictionStale);
-  form.GotoMove(form.CurrentPly, false);
+  TMoveRecord predicted{};
+  ASSERT_EQ(EnginePredictedMove(predicted), 0);
+  ASSERT_NE(predicted.Piece, 0); // white's expected next move, often legal at the start too
+  form.GotoMove(0, false);
+  ASSERT_EQ(form.CurrentPly, -1);
   EXPECT_TRUE(form.PredictionStale);
-  // The computer now moves for black by a search, not by a prediction for white.
+  // The computer's move for white is searched, not taken from the old prediction.
   form.DoComputerMove();
+  EXPECT_EQ(form.CurrentPly, -1);
   EXPECT_EQ(EngineStatus(), esThinking);
-  ASSERT_TRUE(IdleUntil([&] { return form.CurrentPly == 1; }));
+  ASSERT_TRUE(IdleUntil([&] { return form.CurrentPly == 0; }));
+}
+
+TEST_F(PlayTest, PieceHintsLightTheOpponentsTargets) {
+  TChessForm& form = Open();
+  settings::Settings.PieceHints = true;
+  settings::Settings.TwoClickMove = false;
+  form.StartupGame();
+  form.PlayerMode = pmTwoPlayer;
+  form.ComputeHints();
+  form.UpdatePieces();
+  // The knight on b8 may go to a6 and c6.
+  form.PieceMouseDown(PieceAt("b8"), orv::mbLeft, 0, 1, 1);
+  auto lit = [&](const char* sq) { return static_cast<TSquareShape*>(SquareAt(sq))->penMode() == TPenMode::MaskPenNot; };
+  EXPECT_TRUE(lit("a6"));
+  EXPECT_TRUE(lit("c6"));
+  EXPECT_FALSE(lit("b6"));
+  form.ShapeMouseUp();
+  EXPECT_FALSE(lit("a6"));
+}
+
+TEST_F(PlayTest, ReleasingEndsHintsButNotTheFlash) {
+  TChessForm& form = Open();
+  settings::Settings.SquareHints = true;
+  Drag("g1", "g1");
+  ASSERT_EQ(form.ClickPiece, PieceAt("g1"));
+  EXPECT_TRUE(form.FlashTimer->isActive());
+  EXPECT_EQ(form.FlashSquare, SquareAt("g1"));
+}
+
+TEST_F(PlayTest, TheCursorWrapsFromTheTopRowToTheBottom) {
+  TChessForm& form = Open();
+  settings::Settings.MoveCursor = true;
+  ASSERT_TRUE(form.FormKeyPress(' '));
+  ASSERT_TRUE(form.MoveCursor->isVisible());
+  const int size = settings::Settings.SquareSize;
+  const BoardGeometry g = form.Geometry();
+  form.MoveCursor->move(g.EdgeWidth(), g.EdgeHeight());
+  EXPECT_TRUE(form.FormKeyDown(Qt::Key_Up));
+  EXPECT_EQ(form.MoveCursor->y(), g.EdgeHeight() + 7 * size);
+  EXPECT_TRUE(form.FormKeyDown(Qt::Key_Down));
+  EXPECT_EQ(form.MoveCursor->y(), g.EdgeHeight());
+  EXPECT_TRUE(form.FormKeyDown(Qt::Key_Left));
+  EXPECT_EQ(form.MoveCursor->x(), g.EdgeWidth() + 7 * size);
+  EXPECT_EQ(form.CurrentPly, -1);
 }
 
 TEST_F(PlayTest, ClockPressWithAndWithoutAutoPress) {
