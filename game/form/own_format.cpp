@@ -1,0 +1,171 @@
+// The program's own text game format: reading it in two passes (header and start
+// position, then the moves replayed like typed ones) and writing it.
+#include <QApplication>
+#include <QPlainTextEdit>
+
+#include "game/core/move_text.h"
+#include "game/files/own_format.h"
+#include "gamewindow/chess_form.h"
+#include "settings/messages/message_boxes.h"
+#include "settings/qt/language_objects.h"
+#include "settings/qt/qt_text.h"
+#include "settings/store/settings_defaults.h"
+#include "settings/store/settings_record.h"
+#include "settings/strings/text_functions.h"
+#include "settings/strings/token_functions.h"
+
+namespace gamewindow {
+
+using settings::Settings;
+
+bool TChessForm::TurnIsPly(const std::string& word) const { return game::TurnIsPly(word, LastPly); }
+
+bool TChessForm::LoadVardel3(const std::string& fileName) {
+  ConnectGameFileCommands();
+  if (!GameText.OpenGameText(fileName)) return false;
+  SetGameName(fileName);
+  RestartGame(0);
+  PlayerMode = pmNone;
+  Board = TBoard{};
+  PositionInfo = StandardPositionInfo;
+  const game::TLetters letters = game::LettersOf(Settings);
+  bool ok = true;
+  bool boardSeen = false;
+
+  enum class Part { Header, Board, Settings, Moves };
+  Part part = Part::Header;
+  GameText.SeekGameLine(1);
+  while (!GameText.GameTextEnd()) {
+    const std::string line = settings::TrimBoth(GameText.ReadGameLine());
+    switch (game::OwnSectionOf(line)) {
+    case game::TOwnSection::WhiteToPlay: FirstPly = 0; part = Part::Header; continue;
+    case game::TOwnSection::BlackToPlay: FirstPly = 1; part = Part::Header; continue;
+    case game::TOwnSection::Board: part = Part::Board; boardSeen = true; continue;
+    case game::TOwnSection::Settings: part = Part::Settings; continue;
+    // The move lines and their comments are no header lines: a comment reading
+    // "Site: x" must not overwrite the game's site.
+    case game::TOwnSection::Moves: part = Part::Moves; continue;
+    case game::TOwnSection::Demo: if (part != Part::Moves) part = Part::Header; continue;
+    case game::TOwnSection::OtherBracket: part = Part::Header; continue;
+    case game::TOwnSection::None: break;
+    }
+    if (line.empty()) continue;
+    std::string rest = line;
+    const std::string word = settings::NextWord(rest);
+    switch (part) {
+    case Part::Header: {
+      double days = 0;
+      bool rotated = false;
+      if (game::MatchKeyReal(word, "WhiteTime", rest, days)) {
+        WhiteClockFace->setFullTimeDays(days);
+      } else if (game::MatchKeyReal(word, "BlackTime", rest, days)) {
+        BlackClockFace->setFullTimeDays(days);
+      } else if (game::MatchKeyBool(word, "Rotated", rest, rotated)) {
+        if (rotated != Settings.Rotated) RotateBoard();
+      } else {
+        ReadGameInfoKey(word, rest);
+      }
+      break;
+    }
+    case Part::Board:
+      if (!game::ReadBoardLine(line, letters, Board, PositionInfo, FirstPly)) {
+        settings::ShowErrorMsg(game::kMsgBadBoardLine, "");
+        ok = false;
+      }
+      break;
+    case Part::Settings: ReadGameSetting(word, rest); break;
+    case Part::Moves: break;
+    }
+  }
+
+  settings::UpgradeSettings();
+  settings::ApplyLanguageObjects();
+  if (boardSeen)
+    InitAndRedrawGame(&Board, &PositionInfo);
+  else
+    InitAndRedrawGame(nullptr, nullptr);
+  if (settings::GameSettingsLoaded) {
+    ResizeForm();
+    QApplication::processEvents();
+  }
+  GameState = !Settings.OpenToEnd ? gsSilent : Settings.FastOpen ? gsQuietReplay : gsReplay;
+
+  bool inMoves = false;
+  GameText.SeekGameLine(1);
+  while (!GameText.GameTextEnd() && !QCoreApplication::closingDown()) {
+    const std::string raw = GameText.ReadGameLine();
+    const std::string line = settings::TrimBoth(raw);
+    const game::TOwnSection section = game::OwnSectionOf(line);
+    if (section == game::TOwnSection::Demo) {
+      GameState = gsReplay;
+      continue;
+    }
+    if (section == game::TOwnSection::Moves) {
+      inMoves = true;
+      continue;
+    }
+    if (section != game::TOwnSection::None) {
+      if (inMoves) break;
+      continue;
+    }
+    if (!inMoves || line.empty()) continue;
+    std::string rest = line;
+    const std::string word = settings::NextWord(rest);
+    const bool commentOpen = !CommentMemo->toPlainText().isEmpty();
+    if (settings::UpperText(word) == "COMMENT") {
+      AddToComment(rest);
+      continue;
+    }
+    // Older files indented the continuation lines of a comment; such a line is comment
+    // text even when it begins with a move number.
+    if (commentOpen && game::IsIndentedLine(raw)) {
+      AddToComment(line);
+      continue;
+    }
+    if (!GameOver && TurnIsPly(word)) {
+      ShowComment();
+      if (!EnterMove(settings::NextWord(rest))) break;
+      CommentMemo->clear();
+      if (GameState == gsReplay) MoveDelayPause();
+      if (!GameOver && !rest.empty()) {
+        if (!EnterMove(rest)) break;
+        if (GameState == gsReplay) MoveDelayPause();
+      }
+      continue;
+    }
+    if (commentOpen) AddToComment(line);
+  }
+  GameText.ClearGameText();
+  FinaliseLoad();
+  return ok;
+}
+
+bool TChessForm::SaveVardel3(const std::string& fileName) {
+  if (!FileReplaceOrNew(fileName)) return false;
+  game::GameTextStore& text = GameText;
+  text.WriteGameLine(game::kOwnFormatHeader);
+  WriteGameInfo();
+  text.WriteKeyReal("WhiteTime", WhiteClockFace->fullTimeDays());
+  text.WriteKeyReal("BlackTime", BlackClockFace->fullTimeDays());
+  text.WriteKeyBool("Rotated", Settings.Rotated);
+  if (!StandardStart) {
+    EngineGetStartBoard(Board);
+    EngineGetStartInfo(PositionInfo);
+    game::WriteBoardSection(text, Board, PositionInfo, FirstPly, game::LettersOf(Settings));
+    EngineGetBoard(Board);
+    EngineGetPositionInfo(PositionInfo);
+  }
+  WriteGameSettings();
+  const std::string& initial = MoveHistory.InitialComment;
+  if (MoveHistory.Count() > 0 || !initial.empty()) {
+    text.WriteGameLine("[Moves]");
+    text.WriteCommentLines(initial);
+    game::WriteMoveLines(
+        text, FirstPly, LastPly, [this](int ply) { return PlyMoveColumnText(game::nsLong, ply); },
+        [this](int ply) { return PlyComment(ply); });
+  }
+  text.WriteGameLine("[EndGame]");
+  return text.SaveGameText();
+}
+
+} // namespace gamewindow
