@@ -25,7 +25,11 @@ TEST_F(PlayTest, PersonPlaysE4AndTheComputerAnswersInItsBudget) {
   EXPECT_EQ(form.PlayerMode, pmPlayWhite);
   ASSERT_EQ(EngineStatus(), esThinking);
   EXPECT_EQ(form.LastBudget, 18); // one second a turn
+  EXPECT_EQ(form.Idle().Pace(), IdleDriver::ipThinking);
   ASSERT_TRUE(IdleUntil([&] { return form.CurrentPly == 1; }));
+  // While the person thinks the idle handler only ticks with the clock.
+  EXPECT_EQ(form.Idle().Pace(), IdleDriver::ipTicking);
+  EXPECT_EQ(form.Idle().Interval(), IdleDriver::kTickMs);
   const std::int32_t computer = form.BlackClockFace->fullTicks();
   EXPECT_GE(computer, form.LastBudget / 2);
   // The search stops within its budget; a slice may overrun by its own length.
