@@ -155,6 +155,27 @@ TEST_F(FormatsWindow, SetUpGameAndResultTokens) {
   EXPECT_EQ(lines[10], "40... Kd7 41. e4 Ke6 1-0");
 }
 
+TEST_F(FormatsWindow, ResignationAndDrawTokensBecomePliesAndAreWrittenBack) {
+  struct Case {
+    const char* moves;
+    const char* result;
+    int lastStatus;
+  } cases[] = {{"1. e4 1-0", "1-0", msResign}, {"1. e4 e5 0-1", "0-1", msResign},
+               {"1. e4 e5 1/2-1/2", "1/2-1/2", msDrawAgreed}};
+  for (const Case& c : cases) {
+    Write("end.pgn", std::string("[Event \"E\"]\r\n\r\n") + c.moves + "\r\n");
+    TChessForm& f = MakeForm();
+    ASSERT_TRUE(f.LoadGame(File("end.pgn"))) << c.moves;
+    ASSERT_GT(f.MoveHistory.Count(), 0);
+    EXPECT_EQ(f.MoveHistory[f.MoveHistory.Count() - 1].Move.Status, c.lastStatus) << c.moves;
+    fs::remove(File("again.pgn"));
+    ASSERT_TRUE(f.SavePGN(File("again.pgn")));
+    const Lines lines = ReadLines("again.pgn");
+    EXPECT_EQ(lines[6], std::string("[Result \"") + c.result + "\"]");
+    EXPECT_EQ(lines[8], c.moves);
+  }
+}
+
 TEST_F(FormatsWindow, MateEndsWithItsResultWhateverPlyIsShown) {
   TChessForm& f = MakeForm();
   for (const char* m : {"f2f3", "e7e5", "g2g4", "d8h4"}) ASSERT_TRUE(Play(m));
