@@ -10,7 +10,9 @@
 #include "game/core/game_text_store.h"
 #include "game/files/game_info.h"
 #include "game/form/game_select.h"
+#include "game/pgn/pgn_game_list.h"
 #include "settings/store/settings_record.h"
+#include "pgn_replay.h"
 #include "window_fixture.h"
 
 namespace fs = std::filesystem;
@@ -82,6 +84,27 @@ TEST_F(FormatsWindow, PgnSavedAndLoadedBack) {
   EXPECT_FALSE(g.Modified);
   EXPECT_EQ(g.GameState, gamewindow::gsStopped);
   EXPECT_TRUE(presenter_.Requests.empty());
+}
+
+TEST_F(FormatsWindow, EverySharedGameLoadsThroughTheWindow) {
+  for (const auto& entry : fs::directory_iterator(fs::path(VP_SHARED_DIR) / "data" / "pgn")) {
+    if (entry.path().extension() != ".pgn") continue;
+    game::GameTextStore store;
+    ASSERT_TRUE(store.OpenGameText(entry.path().string()));
+    const int games = int(game::PGNGameList(store.Lines()).size());
+    for (int i = 0; i < games; ++i) {
+      const ReplayedGame expected = ReplayPGN(store.Lines(), i);
+      TChessForm& f = MakeForm();
+      choice = i;
+      presenter_.Requests.clear();
+      ASSERT_TRUE(f.LoadPGN(entry.path().string()));
+      EXPECT_EQ(f.MoveHistory.Count(), expected.History.Count()) << entry.path() << " game " << i + 1;
+      EXPECT_EQ(f.FirstPly, expected.FirstPly) << "game " << i + 1;
+      // The mate and the last comment are announced; no move may be refused.
+      for (const auto& r : presenter_.Requests)
+        if (r.type == settings::mtError) ADD_FAILURE() << "game " << i + 1 << ": " << r.text;
+    }
+  }
 }
 
 TEST_F(FormatsWindow, ClipboardCopyAndPaste) {
