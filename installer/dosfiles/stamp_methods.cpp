@@ -1,5 +1,7 @@
 // TMainWindow1's stamps: script text written into files at a byte offset or added to
 // them as a line.
+#include <algorithm>
+
 #include "installer/core/main_window.h"
 #include "installer/dosfiles/dos_config_text.h"
 #include "installer/dosfiles/text_lines.h"
@@ -26,6 +28,9 @@ bool StampFile(const std::string& file, char mode, int32_t offset, int32_t count
 bool TMainWindow1::WriteRegInfo() {
     bool result = true;
     std::string lastBackedUp;
+    bool lastBackupMade = false;
+    // One RESTORE per file: a later backup of it would hold a stamped content.
+    std::vector<std::string> restoreLogged;
     while (!RegList.empty()) {
         TRegItem item = std::move(RegList.front());
         RegList.pop_front();
@@ -36,13 +41,21 @@ bool TMainWindow1::WriteRegInfo() {
         StringReplaceAll(text);
         if (!platform::EqualsIgnoreCase(file, lastBackedUp)) {
             std::string backup;
-            BackupFile(file, backup);
+            lastBackupMade = BackupFile(file, backup);
             lastBackedUp = file;
         }
         const char mode = platform::AsciiUpper(item.Mode);
         const bool existed = platform::FileExists(file);
-        // A file replaced by another mode is kept in its backup, not logged for deletion.
+        // A file replaced by another mode is kept in its backup, not logged for deletion:
+        // the uninstall puts the backup back.
         const bool isNew = !existed;
+        const bool replaces = !IsByteMode(mode) && !IsLineMode(mode);
+        if (replaces && existed && lastBackupMade &&
+            std::none_of(restoreLogged.begin(), restoreLogged.end(),
+                         [&](const std::string& f) { return platform::EqualsIgnoreCase(f, file); })) {
+            restoreLogged.push_back(file);
+            AddLogFile("RESTORE " + file);
+        }
         if (IsByteMode(mode)) {
             if (!StampFile(file, mode, item.Offset, item.Count, text)) result = false;
         } else {

@@ -45,6 +45,13 @@ bool IsRunningInstaller(TMainWindow1& w, const std::string& file) {
   return a && b && fs::equivalent(*a, *b, ec);
 }
 
+// The name BackupFile keeps a file's previous content under.
+std::string BackupNameOf(const TMainWindow1& w, const std::string& file) {
+  std::string backup = BackupName(file, w.BakExt);
+  if (backup.size() > kMaxText) backup.resize(kMaxText);
+  return backup;
+}
+
 // Undoes or collects one line; deferred lines go to `deferred` when it is given.
 bool ReplayLogLine(TMainWindow1& w, const std::string& line, std::vector<DeferredUndo>* deferred) {
   std::string arg;
@@ -62,6 +69,15 @@ bool ReplayLogLine(TMainWindow1& w, const std::string& line, std::vector<Deferre
         if (!w.AskYesNo(w.MessageText(145), arg, 145)) return true;
       }
       return fs::remove(*host, ec);
+    }
+    case TLogLineKind::Restore: {
+      // A replaced file that existed before: its backup goes back over it.
+      const std::string backup = BackupNameOf(w, arg);
+      const auto host = installer::system::HostPathOnDrives(arg);
+      const auto backupHost = installer::system::HostPathOnDrives(backup);
+      std::error_code ec;
+      if (!host || !backupHost || !fs::is_regular_file(*backupHost, ec)) return false;
+      return MoveToBackup(backup, arg);
     }
     case TLogLineKind::Dir:
       if (!installer::system::HostPathOnDrives(arg)) return false;
@@ -118,8 +134,7 @@ void TMainWindow1::CloseLogFile() {
 }
 
 bool TMainWindow1::BackupFile(const std::string& fileName, std::string& backupName) {
-  backupName = BackupName(fileName, BakExt);
-  if (backupName.size() > kMaxText) backupName.resize(kMaxText);
+  backupName = BackupNameOf(*this, fileName);
   const auto from = platform::ToHostPath(fileName);
   const auto to = platform::ToHostPath(backupName);
   std::error_code ec;

@@ -19,6 +19,7 @@ TLogLineKind ClassifyLogLine(const std::string& line, std::string& argument) {
     TLogLineKind kind;
   } kWords[] = {
       {"DIR", TLogLineKind::Dir},     {"FILE", TLogLineKind::File},
+      {"RESTORE", TLogLineKind::Restore},
       {"PATH", TLogLineKind::Path},   {"AUTO", TLogLineKind::Auto},
       {"SHELL", TLogLineKind::Auto},  {"CONF", TLogLineKind::Conf},
       {"INI", TLogLineKind::Ini},     {"INIDEL", TLogLineKind::IniDel},

@@ -5,7 +5,9 @@
 #include <vector>
 
 // The line types of the uninstall log.
-enum class TLogLineKind { Empty, Dir, File, Path, Auto, Conf, Ini, IniDel, Font, Group, Item, Unknown };
+enum class TLogLineKind {
+  Empty, Dir, File, Restore, Path, Auto, Conf, Ini, IniDel, Font, Group, Item, Unknown
+};
 
 // The type of a log line (its first word, ignoring case; SHELL reads as AUTO) and, in
 // argument, the rest of the line.

@@ -309,7 +309,42 @@ TEST_F(DosFilesTest, OtherModeKeepsAnExistingFileInItsBackupAndOffTheDeleteList)
     EXPECT_TRUE(w.WriteRegInfo());
     EXPECT_EQ(ReadDosFile("C:\\PROG\\USER.TXT"), "Bob\r\n");
     EXPECT_EQ(ReadDosFile("C:\\PROG\\USER.ORV"), "the user's own\r\n");
-    EXPECT_EQ(w.LogLines, std::vector<std::string>{"FILE C:\\PROG\\FRESH.TXT"});
+    EXPECT_EQ(w.LogLines, (std::vector<std::string>{"RESTORE C:\\PROG\\USER.TXT",
+                                                    "FILE C:\\PROG\\FRESH.TXT"}));
+}
+
+TEST_F(DosFilesTest, UninstallPutsBackAFileTheOtherModeReplaced) {
+    const std::string original("the user's own\r\n\x1A\xE9", 18);
+    WriteDosFile("C:\\PROG\\USER.TXT", original);
+    TMainWindow1& w = Window();
+    w.RegList.push_back({"", "C:\\PROG\\USER.TXT", 'B', 0, 0, "x"});
+    w.RegList.push_back({"", "C:\\PROG\\USER.TXT", 'R', 0, 0, "Bob"});
+    w.RegList.push_back({"", "C:\\PROG\\USER.TXT", 'X', 0, 0, "Bob 2"});
+    EXPECT_TRUE(w.WriteRegInfo());
+    EXPECT_EQ(ReadDosFile("C:\\PROG\\USER.TXT"), "Bob 2\r\n");
+    EXPECT_EQ(w.LogLines, std::vector<std::string>{"RESTORE C:\\PROG\\USER.TXT"});
+    Uninstall(w.LogLines);
+    EXPECT_EQ(ReadDosFile("C:\\PROG\\USER.TXT"), original);
+    EXPECT_FALSE(platform::FileExists("C:\\PROG\\USER.ORV"));
+}
+
+TEST_F(DosFilesTest, RestoreWithoutItsBackupIsNotUndone) {
+    const struct {
+        const char* line;
+        bool undone;
+    } cases[] = {
+        {"RESTORE C:\\PROG\\GONE.TXT", false},
+        {"restore C:\\PROG\\KEPT.TXT", true},
+        {"RESTORE /etc/passwd", false},
+    };
+    for (const auto& c : cases) {
+        WriteDosFile("C:\\PROG\\GONE.TXT", "stamped");
+        WriteDosFile("C:\\PROG\\KEPT.TXT", "stamped");
+        WriteDosFile("C:\\PROG\\KEPT.ORV", "before");
+        EXPECT_EQ(Window().ProcessLogLine(c.line), c.undone) << c.line;
+        EXPECT_EQ(ReadDosFile("C:\\PROG\\GONE.TXT"), "stamped");
+        EXPECT_EQ(ReadDosFile("C:\\PROG\\KEPT.TXT"), c.undone ? "before" : "stamped") << c.line;
+    }
 }
 
 TEST_F(DosFilesTest, EndOfFileMarkIsDroppedBeforeAppending) {
