@@ -122,7 +122,14 @@ void TMainWindow1::OpenLogFile() {
   const auto host = platform::ToHostPath(LogName);
   std::error_code ec;
   if (host && !fs::exists(*host, ec)) return;
-  if (!host || !ReadLogLines(*host, LogLines)) WriteError(142, LogName);
+  // An earlier installation's lines go in front of what this run logged before the log
+  // was opened (directories made by the directory dialog's Browse).
+  std::vector<std::string> loaded;
+  if (!host || !ReadLogLines(*host, loaded)) {
+    WriteError(142, LogName);
+    return;
+  }
+  LogLines.insert(LogLines.begin(), loaded.begin(), loaded.end());
 }
 
 void TMainWindow1::AddLogFile(const std::string& line) { LogLines.push_back(line); }
@@ -174,6 +181,7 @@ void TMainWindow1::UninstallProgram() {
   Uninstalling = true;
   if (AskYesNo(MessageText(143), "", 143)) {
     LogName = MakeAbsolute(MainDir, LogName);
+    LogLines.clear();
     OpenLogFile();
     if (LogLines.empty()) {
       WriteError(144, "");

@@ -139,7 +139,7 @@ TEST_F(InstallRunTest, FreeSpaceIsComparedBeyondTwoGigabytes) {
     Start(script).InstallProgram(true);
     EXPECT_EQ(user.BoxNumbers(), std::vector<int32_t>{115});
     EXPECT_EQ(user.Boxes[0].Text, "Setup requires at least 3145728KB free disk space on C:\\P. Free up space or choose another drive.");
-    EXPECT_FALSE(platform::DirectoryExists("C:\\P"));
+    EXPECT_FALSE(platform::FileExists("C:\\P\\OLD.TXT"));
 }
 
 TEST_F(InstallRunTest, InputValuesAreAskedAgainUntilConfirmed) {
@@ -160,7 +160,7 @@ TEST_F(InstallRunTest, CancelledInputEndsTheRunUntouched) {
     TMainWindow1& w = Start("DIR C:\\P, 1\nINPUT 0, 30, Player, ?*, your name\n");
     w.InstallProgram(true);
     EXPECT_TRUE(user.Boxes.empty());
-    EXPECT_FALSE(platform::DirectoryExists("C:\\P"));
+    EXPECT_FALSE(platform::FileExists("C:\\P\\OLD.TXT"));
 }
 
 TEST_F(InstallRunTest, InstallsFromALinuxDirectoryOutsideTheDrives) {
@@ -210,6 +210,42 @@ TEST_F(InstallRunTest, CancelAfterTheFirstComponentStillWritesTheLog) {
     ASSERT_FALSE(cancelling.Boxes.empty());
     EXPECT_EQ(cancelling.Boxes.back().Text, "Installation not completed.");
     EXPECT_FALSE(w.Installed);
+}
+
+// Makes a directory with the directory dialog's Browse, then picks the installed one.
+class BrowsingUser : public FakeInstallerUser {
+public:
+    TMainWindow1* window = nullptr;
+    bool EnterText(const std::string& caption, const std::string& prompt, std::string& value,
+                   int editLimit, bool browse) override {
+        if (browse && window) window->MakeDir("C:\\P\\NEW\\SUB");
+        return FakeInstallerUser::EnterText(caption, prompt, value, editLimit, browse);
+    }
+};
+
+TEST_F(InstallRunTest, AReinstallKeepsTheDirectoriesBrowseMadeAndUninstallRemovesThem) {
+    WriteDosFile("A:\\X.TXT", "x");
+    WriteDosFile("A:\\INSTAL16.SET", "DIR C:\\P, 0\nINSTALL X.TXT\n");
+    WriteDosFile("C:\\P\\OLD.TXT", "old");
+    WriteDosFile("C:\\P\\UNINSTAL.LOG", "DIR C:\\P\r\nFILE C:\\P\\OLD.TXT\r\n");
+    BrowsingUser browsing;
+    browsing.EntryAnswers = {std::string("C:\\P")};
+    TMainWindow1 w(browsing, system);
+    browsing.window = &w;
+    w.FormCreate();
+    w.InstallProgram(true);
+    ASSERT_FALSE(browsing.Boxes.empty());
+    EXPECT_EQ(browsing.Boxes.back().Text, "Installation completed.");
+    EXPECT_EQ(Log("C:\\P\\UNINSTAL.LOG"),
+              (std::vector<std::string>{"DIR C:\\P", "FILE C:\\P\\OLD.TXT", "DIR C:\\P\\NEW",
+                                        "DIR C:\\P\\NEW\\SUB", "FILE C:\\P\\X.TXT"}));
+
+    TMainWindow1 u(user, system);
+    u.MainDir = "C:\\P\\";
+    u.UninstallProgram();
+    EXPECT_EQ(LastBox(), "Uninstallation completed.");
+    EXPECT_FALSE(platform::DirectoryExists("C:\\P\\NEW"));
+    EXPECT_FALSE(platform::FileExists("C:\\P\\OLD.TXT"));
 }
 
 }  // namespace

@@ -92,7 +92,8 @@ TEST_F(LogTest, LogIsReadAndWrittenWhole) {
   again.LogName = "C:\\PROG\\UNINSTAL.LOG";
   again.LogLines = {"old"};
   again.OpenLogFile();
-  EXPECT_EQ(again.LogLines, (std::vector<std::string>{"DIR C:\\PROG", "FILE C:\\PROG\\A.EXE"}));
+  // The file's lines go in front of what was logged before it was opened.
+  EXPECT_EQ(again.LogLines, (std::vector<std::string>{"DIR C:\\PROG", "FILE C:\\PROG\\A.EXE", "old"}));
   // A log name that is a directory cannot be read or written: error 142.
   ASSERT_TRUE(platform::CreateDirectories("C:\\PROG\\DIR.LOG"));
   again.LogName = "C:\\PROG\\DIR.LOG";
