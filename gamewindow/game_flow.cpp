@@ -408,12 +408,12 @@ void TChessForm::BoardSetupMode(bool clear) {
   if (clear) {
     // Piece images are the board panel's sprites with a tag below 16; the tag's low
     // three bits are the piece type.
-    const auto images = BoardPanel->findChildren<orv::TTransparentImage*>(QString(), Qt::FindDirectChildrenOnly);
-    int index = 0;
-    for (orv::TTransparentImage* image : images) {
-      if (image != DragPiece && image->tag() < 16 && image->isEnabled() && image->tag() % 8 != ptKing)
+    // TakePieceNo counts every widget on the panel, not only the images, so the index
+    // runs over the panel's controls; taking a piece keeps their order.
+    for (int index = 0, n = BoardControlCount(); index < n; ++index) {
+      auto* image = dynamic_cast<orv::TTransparentImage*>(BoardControl(index));
+      if (image && image != DragPiece && image->tag() < 16 && image->isEnabled() && image->tag() % 8 != ptKing)
         TakePieceNo(index);
-      ++index;
     }
   }
   SetupBoard();

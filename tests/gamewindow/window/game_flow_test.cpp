@@ -117,6 +117,16 @@ TEST_F(GameFlow, StateAndModeTransitions) {
   EXPECT_EQ(f.CurrentPly, -1);
 }
 
+TEST_F(GameFlow, ClearBoardLeavesOnlyTheKings) {
+  TChessForm& f = MakeForm();
+  f.BoardSetupMode(true);
+  EXPECT_EQ(f.GameState, gsSetup);
+  const auto pieces = f.BoardPieces();
+  ASSERT_EQ(pieces.size(), 2u);
+  for (const auto* piece : pieces) EXPECT_EQ(piece->tag() % 8, ptKing);
+  EXPECT_EQ(f.TakenPieces().size(), 30u);
+}
+
 TEST_F(GameFlow, StartupInAGameBlackBegins) {
   TChessForm& f = MakeForm();
   f.RestartGame(1);
