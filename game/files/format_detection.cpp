@@ -22,6 +22,8 @@ constexpr std::array<TextMagic, 5> kTextMagics{{
     {"[Event \"", TGameFormat::PGN},
 }};
 
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
   return settings::UpperText(text.substr(0, prefix.size())) == settings::UpperText(prefix);
@@ -42,7 +44,8 @@ TGameFormat DetectGameFormat(std::string_view head, std::string_view fileName) {
   head = head.substr(0, std::min(head.size(), kFormatProbeBytes));
   if (head.substr(0, 31) == "Kestrovalinder Chess saved game") return TGameFormat::VardelBinary;
   if (head.substr(0, 8) == "Tolvane!") return TGameFormat::TolvaneBinary;
-  std::size_t skip = 0;
+  // Editors save UTF-8 text with a byte-order mark; the text readers drop it as well.
+  std::size_t skip = head.starts_with(kUtf8ByteOrderMark) ? kUtf8ByteOrderMark.size() : 0;
   while (skip < head.size() && skip < kFormatProbeBytes - 1 && settings::IsBlank(head[skip])) ++skip;
   const std::string_view text = head.substr(skip);
   for (const TextMagic& magic : kTextMagics)

@@ -42,6 +42,13 @@ INSTANTIATE_TEST_SUITE_P(
         DetectCase{"8/8/8/8/8/8/8/K6k w - - 0 1", 0, "g.Fen", TGameFormat::FEN},
         DetectCase{"", 0, "empty.fen", TGameFormat::FEN},
         DetectCase{"8/8/8", 0, "dir.fen/name", TGameFormat::Unknown},
+        // A UTF-8 byte-order mark before the text is not part of it.
+        DetectCase{"\xEF\xBB\xBF[Event \"x\"]", 0, "i.pgn", TGameFormat::PGN},
+        DetectCase{"\xEF\xBB\xBF\r\n[Vardel Game]", 0, "i.vrd", TGameFormat::VardelText},
+        DetectCase{"\xEF\xBB\xBFWhite to play", 0, "i.chs", TGameFormat::VintorChess},
+        // Only at the very start, and only the whole mark.
+        DetectCase{" \xEF\xBB\xBF[Event \"x\"]", 0, "j.pgn", TGameFormat::Unknown},
+        DetectCase{"\xEF\xBB[Event \"x\"]", 0, "j.pgn", TGameFormat::Unknown},
         DetectCase{"hello", 0, "h.txt", TGameFormat::Unknown},
         DetectCase{"", 0, "noext", TGameFormat::Unknown}));
 
