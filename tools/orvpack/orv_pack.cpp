@@ -8,14 +8,14 @@
 #include <iterator>
 
 #include "installer/archive/orv_archive.h"
-#include "lzh_test_encoder.h"
+#include "installer/archive/archive_encoder.h"
 #include "platform/file_io.h"
 #include "tools/orvpack/szdd_writer.h"
 
 namespace tools::orvpack {
 
 namespace fs = std::filesystem;
-namespace enc = installer::archive::testing;
+namespace enc = installer::archive::encoder;
 
 namespace {
 
@@ -43,9 +43,9 @@ void StampOf(const std::string& path, uint16_t& dosTime, uint16_t& dosDate) {
 }  // namespace
 
 bool PackOrvArchive(const std::string& outPath, const std::vector<std::string>& files, std::string& error) {
-    std::vector<enc::OrvTestMember> members;
+    std::vector<enc::EncodedMember> members;
     for (const std::string& file : files) {
-        enc::OrvTestMember member;
+        enc::EncodedMember member;
         member.name = fs::path(file).filename().string();
         if (member.name.size() > 255 || !installer::archive::IsSafeMemberName(member.name)) {
             error = "cannot name a member after " + file;

@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "lzh_test_encoder.h"
+#include "installer/archive/archive_encoder.h"
 #include "platform/dos_paths.h"
 #include "tests/installer/core/installer_fixture.h"
 
 namespace {
 
-using installer::archive::testing::MakeOrvArchive;
-using installer::archive::testing::OrvTestMember;
+using installer::archive::encoder::MakeOrvArchive;
+using installer::archive::encoder::EncodedMember;
 
 class ArchiveMethodsTest : public InstallerTest {};
 
 TEST_F(ArchiveMethodsTest, MembersAreLoggedAndBadNamesReported) {
-  const std::vector<OrvTestMember> members = {
+  const std::vector<EncodedMember> members = {
       {"VRD16.EXE", {'M', 'Z', 1, 2, 3}},
       {"..\\EVIL.EXE", {'x'}},
       {"ECO.DAT", std::vector<uint8_t>(20000, 'e')},

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "archive_test_support.h"
-#include "lzh_test_encoder.h"
+#include "installer/archive/archive_encoder.h"
 
 namespace installer::archive {
 namespace {
 
-using testing::EncodeStats;
-using testing::LzhEncode;
+using encoder::EncodeStats;
+using encoder::LzhEncode;
 
 class MemoryStream : public LzhStream {
  public:

@@ -4,13 +4,13 @@
 #include <sys/stat.h>
 
 #include "archive_test_support.h"
-#include "lzh_test_encoder.h"
+#include "installer/archive/archive_encoder.h"
 
 namespace installer::archive {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::OrvTestMember;
+using encoder::EncodedMember;
 
 // Maps C:\DEST\... onto a temporary folder; records what the unpacker reports.
 class RecordingHost : public OrvHost {
@@ -52,14 +52,14 @@ class OrvArchiveTest : public ::testing::Test {
 };
 
 TEST_F(OrvArchiveTest, FiveMembersStayInStepThroughTheOneByteStepBack) {
-  std::vector<OrvTestMember> members = {
+  std::vector<EncodedMember> members = {
       {"README.TXT", testing::SampleText(3000)},
       {"EMPTY.DAT", {}},
       {"ONE.BIN", {'Z'}},
       {"NOISE.BIN", testing::NoiseBytes(20000, 5)},
       {"BLANKS.TXT", std::vector<uint8_t>(17000, ' ')},
   };
-  ASSERT_TRUE(Unpack(testing::MakeOrvArchive(members)));
+  ASSERT_TRUE(Unpack(encoder::MakeOrvArchive(members)));
   int64_t total = 0;
   std::vector<std::string> expectedLog;
   for (const auto& m : members) {
@@ -85,21 +85,21 @@ TEST_F(OrvArchiveTest, MissingArchiveGivesFalse) {
 
 TEST_F(OrvArchiveTest, ExistingFileIsReplacedAndNotLogged) {
   testing::WriteBytes(Dest() / "A.TXT", {'o', 'l', 'd'});
-  ASSERT_TRUE(Unpack(testing::MakeOrvArchive({{"A.TXT", {'n', 'e', 'w'}}})));
+  ASSERT_TRUE(Unpack(encoder::MakeOrvArchive({{"A.TXT", {'n', 'e', 'w'}}})));
   EXPECT_EQ(Read("A.TXT"), (std::vector<uint8_t>{'n', 'e', 'w'}));
   EXPECT_TRUE(host_.logged.empty());
 }
 
 TEST_F(OrvArchiveTest, AppendModeAppendsToAnExistingFile) {
   testing::WriteBytes(Dest() / "A.TXT", {'o', 'l', 'd'});
-  ASSERT_TRUE(Unpack(testing::MakeOrvArchive({{"A.TXT", {'n', 'e', 'w'}}}), kOrvAppendMode));
+  ASSERT_TRUE(Unpack(encoder::MakeOrvArchive({{"A.TXT", {'n', 'e', 'w'}}}), kOrvAppendMode));
   EXPECT_EQ(Read("A.TXT"), (std::vector<uint8_t>{'o', 'l', 'd', 'n', 'e', 'w'}));
 }
 
 TEST_F(OrvArchiveTest, ReadOnlyMemberIsWrittenWritable) {
-  OrvTestMember m{"RO.TXT", {'r'}};
+  EncodedMember m{"RO.TXT", {'r'}};
   m.attributes = 0x21;
-  ASSERT_TRUE(Unpack(testing::MakeOrvArchive({m})));
+  ASSERT_TRUE(Unpack(encoder::MakeOrvArchive({m})));
   struct stat st {};
   ASSERT_EQ(stat((Dest() / "RO.TXT").c_str(), &st), 0);
   EXPECT_TRUE(st.st_mode & S_IWUSR);
@@ -108,10 +108,10 @@ TEST_F(OrvArchiveTest, ReadOnlyMemberIsWrittenWritable) {
 TEST_F(OrvArchiveTest, NamesThatWouldLeaveTheDestinationAreRefused) {
   const std::vector<std::string> bad = {"..\\EVIL.TXT", "SUB\\X.TXT", "A/B.TXT", "C:EVIL.TXT",
                                         "..",          "BAD\x01.TXT", ""};
-  std::vector<OrvTestMember> members;
+  std::vector<EncodedMember> members;
   for (const auto& name : bad) members.push_back({name, testing::SampleText(500)});
   members.push_back({"GOOD.TXT", testing::SampleText(800)});
-  ASSERT_TRUE(Unpack(testing::MakeOrvArchive(members)));
+  ASSERT_TRUE(Unpack(encoder::MakeOrvArchive(members)));
   EXPECT_EQ(host_.refused, bad);
   EXPECT_EQ(Read("GOOD.TXT"), members.back().data);
   EXPECT_EQ(host_.logged, std::vector<std::string>{"C:\\DEST\\GOOD.TXT"});
@@ -121,9 +121,9 @@ TEST_F(OrvArchiveTest, NamesThatWouldLeaveTheDestinationAreRefused) {
 }
 
 TEST_F(OrvArchiveTest, TruncatedLastMemberFailsAndLeavesNoFile) {
-  const std::vector<OrvTestMember> members = {{"FIRST.TXT", testing::SampleText(2000)},
+  const std::vector<EncodedMember> members = {{"FIRST.TXT", testing::SampleText(2000)},
                                               {"LAST.BIN", testing::NoiseBytes(4000, 1)}};
-  const auto full = testing::MakeOrvArchive(members);
+  const auto full = encoder::MakeOrvArchive(members);
   for (const size_t cut : {size_t{1}, size_t{2}, size_t{500}}) {
     SCOPED_TRACE(cut);
     fs::remove_all(Dest());
@@ -138,21 +138,21 @@ TEST_F(OrvArchiveTest, TruncatedLastMemberFailsAndLeavesNoFile) {
 
 TEST_F(OrvArchiveTest, TruncatedMemberDoesNotDamageTheFileItWouldReplace) {
   testing::WriteBytes(Dest() / "A.BIN", {'k', 'e', 'e', 'p'});
-  auto archive = testing::MakeOrvArchive({{"A.BIN", testing::NoiseBytes(3000, 2)}});
+  auto archive = encoder::MakeOrvArchive({{"A.BIN", testing::NoiseBytes(3000, 2)}});
   archive.resize(archive.size() - 100);
   EXPECT_FALSE(Unpack(archive));
   EXPECT_EQ(Read("A.BIN"), (std::vector<uint8_t>{'k', 'e', 'e', 'p'}));
 }
 
 TEST_F(OrvArchiveTest, ImplausibleStatedSizeEndsQuickly) {
-  OrvTestMember m{"BIG.BIN", testing::SampleText(100)};
+  EncodedMember m{"BIG.BIN", testing::SampleText(100)};
   m.statedSize = 0x7FFFFFFF;
-  EXPECT_FALSE(Unpack(testing::MakeOrvArchive({m})));
+  EXPECT_FALSE(Unpack(encoder::MakeOrvArchive({m})));
   EXPECT_FALSE(fs::exists(Dest() / "BIG.BIN"));
 }
 
 TEST_F(OrvArchiveTest, UnmappableMemberIsDecodedToNowhere) {
-  const auto archive = testing::MakeOrvArchive({{"A.TXT", testing::SampleText(900)},
+  const auto archive = encoder::MakeOrvArchive({{"A.TXT", testing::SampleText(900)},
                                                 {"B.TXT", testing::SampleText(700)}});
   const fs::path file = dir_.path() / "PROD.ORV";
   testing::WriteBytes(file, archive);
@@ -177,14 +177,14 @@ TEST(OrvOutputDirectory, FromTheTarget) {
 TEST(LzhOracle, LhasaDecodesTheSameStreams) {
   const std::string lha = testing::FindTool("lha");
   if (lha.empty()) GTEST_SKIP() << "lhasa is not installed";
-  const std::vector<OrvTestMember> members = {
+  const std::vector<EncodedMember> members = {
       {"text.txt", testing::SampleText(30000)},
       {"noise.bin", testing::NoiseBytes(45000, 11)},
       {"blanks.txt", std::vector<uint8_t>(5000, ' ')},
       {"one.bin", {'!'}},
   };
   testing::TempDir dir;
-  testing::WriteBytes(dir.path() / "t.lzh", testing::MakeLh1Archive(members));
+  testing::WriteBytes(dir.path() / "t.lzh", encoder::MakeLh1Archive(members));
   fs::create_directories(dir.path() / "out");
   ASSERT_EQ(testing::RunTool({lha, "xqfw=" + (dir.path() / "out").string(), "t.lzh"}, dir.path()),
             0);

@@ -1,4 +1,4 @@
-#include "lzh_test_encoder.h"
+#include "installer/archive/archive_encoder.h"
 
 #include <algorithm>
 #include <deque>
@@ -6,7 +6,7 @@
 
 #include "installer/archive/lzh_tree.h"
 
-namespace installer::archive::testing {
+namespace installer::archive::encoder {
 
 namespace {
 
@@ -136,7 +136,7 @@ uint16_t Crc16(const std::vector<uint8_t>& data) {
 
 }  // namespace
 
-std::vector<uint8_t> MakeOrvArchive(const std::vector<OrvTestMember>& members) {
+std::vector<uint8_t> MakeOrvArchive(const std::vector<EncodedMember>& members) {
   std::vector<uint8_t> out = {'O', 'R', 'V', 0x1A};
   for (const auto& m : members) {
     out.push_back(static_cast<uint8_t>(m.name.size()));
@@ -152,7 +152,7 @@ std::vector<uint8_t> MakeOrvArchive(const std::vector<OrvTestMember>& members) {
   return out;
 }
 
-std::vector<uint8_t> MakeLh1Archive(const std::vector<OrvTestMember>& members) {
+std::vector<uint8_t> MakeLh1Archive(const std::vector<EncodedMember>& members) {
   std::vector<uint8_t> out;
   for (const auto& m : members) {
     const auto stream = LzhEncode(m.data);
@@ -179,4 +179,4 @@ std::vector<uint8_t> MakeLh1Archive(const std::vector<OrvTestMember>& members) {
   return out;
 }
 
-}  // namespace installer::archive::testing
+}  // namespace installer::archive::encoder

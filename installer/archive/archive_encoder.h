@@ -1,11 +1,13 @@
 #pragma once
-// Test-only LZHUF encoder and ORV / LHA archive writers that make the fixtures.
+// The writer of the installer's archive formats: the LZHUF encoder with the ORV and
+// LHA (-lh1-) archive layouts the expander reads. The distribution packer (orvpack)
+// builds ".ORV" files with it and the archive tests make their fixtures with it.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace installer::archive::testing {
+namespace installer::archive::encoder {
 
 struct EncodeStats {
   int symbols = 0;
@@ -17,7 +19,7 @@ struct EncodeStats {
 // One LZHUF stream; an empty input gives an empty stream.
 std::vector<uint8_t> LzhEncode(const std::vector<uint8_t>& data, EncodeStats* stats = nullptr);
 
-struct OrvTestMember {
+struct EncodedMember {
   std::string name;
   std::vector<uint8_t> data;
   uint16_t attributes = 0x20;
@@ -26,9 +28,9 @@ struct OrvTestMember {
   int32_t statedSize = -1;    // -1: the data's size
 };
 
-std::vector<uint8_t> MakeOrvArchive(const std::vector<OrvTestMember>& members);
+std::vector<uint8_t> MakeOrvArchive(const std::vector<EncodedMember>& members);
 
 // An LHA archive of level-0 headers holding "-lh1-" members.
-std::vector<uint8_t> MakeLh1Archive(const std::vector<OrvTestMember>& members);
+std::vector<uint8_t> MakeLh1Archive(const std::vector<EncodedMember>& members);
 
-}  // namespace installer::archive::testing
+}  // namespace installer::archive::encoder
