@@ -2,15 +2,15 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <memory>
 
 #include "installer/archive/lzh_decoder.h"
+#include "platform/file_io.h"
 
 namespace installer::archive {
 
@@ -74,10 +74,10 @@ class ArchiveReader {
   int64_t missing_ = 0;
 };
 
-// One member's stream: input from the archive, output to a file or to nowhere.
+// One member's stream: input from the archive, output to a buffer or to nowhere.
 class MemberStream : public LzhStream {
  public:
-  MemberStream(ArchiveReader& in, std::FILE* out, OrvHost& host)
+  MemberStream(ArchiveReader& in, std::string* out, OrvHost& host)
       : in_(in), out_(out), host_(host) {}
 
   int GetBlock(uint8_t* buffer, int count) override {
@@ -87,32 +87,26 @@ class MemberStream : public LzhStream {
   }
 
   int PutBlock(const uint8_t* buffer, int count) override {
-    int put = count;
-    if (out_) {
-      put = static_cast<int>(std::fwrite(buffer, 1, static_cast<size_t>(count), out_));
-      if (put != count) failed_ = true;
-    }
-    for (int i = 0; i < put; i++) {
+    if (out_) out_->append(reinterpret_cast<const char*>(buffer), static_cast<size_t>(count));
+    for (int i = 0; i < count; i++) {
       if (++written_ % kGaugeStep == 0) host_.AddToGauge(kGaugeStep);
     }
-    return put;
+    return count;
   }
 
   // Beyond the one byte that the bit reader always reads past a stream's end, missing
   // input means a truncated archive.
-  bool Abandoned() const override { return failed_ || in_.missing() > 1; }
+  bool Abandoned() const override { return in_.missing() > 1; }
 
   int32_t written() const { return written_; }
   bool fetched() const { return fetched_; }
-  bool failed() const { return failed_; }
 
  private:
   ArchiveReader& in_;
-  std::FILE* out_;
+  std::string* out_;
   OrvHost& host_;
   int32_t written_ = 0;
   bool fetched_ = false;
-  bool failed_ = false;
 };
 
 void SetDosTimeStamp(const std::string& hostPath, uint16_t dosTime, uint16_t dosDate) {
@@ -133,69 +127,35 @@ void SetDosTimeStamp(const std::string& hostPath, uint16_t dosTime, uint16_t dos
   utimensat(AT_FDCWD, hostPath.c_str(), times, 0);
 }
 
-// The member is written to a temporary file beside its destination and renamed over it
-// only when complete, so a failed member never damages a file that was there before.
+// The member is collected whole and written through a temporary file and a rename only
+// when complete, so a failed member never damages a file that was there before.
 class MemberOutput {
  public:
+  // In append mode the member follows the existing file's bytes.
   bool Open(const std::string& hostPath, bool append) {
     dest_ = hostPath;
-    temp_ = hostPath + ".XXXXXX";
-    const int fd = mkstemp(temp_.data());
-    if (fd < 0) {
-      temp_.clear();
-      return false;
-    }
-    fchmod(fd, 0644);
-    file_.reset(fdopen(fd, "wb"));
-    if (!file_) {
-      ::close(fd);
-      Discard();
-      return false;
-    }
-    if (append && !CopyExisting()) {
-      Discard();
-      return false;
-    }
+    bytes_.clear();
+    if (!append) return true;
+    auto existing = platform::ReadFileBytes(hostPath, std::numeric_limits<size_t>::max());
+    if (!existing) return false;
+    bytes_ = std::move(*existing);
     return true;
   }
 
-  std::FILE* file() const { return file_.get(); }
+  std::string* buffer() { return &bytes_; }
 
   bool Commit(uint16_t dosTime, uint16_t dosDate) {
-    std::FILE* f = file_.release();
-    const bool closed = std::fclose(f) == 0;
-    if (!closed || std::rename(temp_.c_str(), dest_.c_str()) != 0) {
-      Discard();
-      return false;
-    }
-    temp_.clear();
-    SetDosTimeStamp(dest_, dosTime, dosDate);
-    return true;
+    const bool written = platform::WriteFileAtomic(dest_, bytes_);
+    Discard();
+    if (written) SetDosTimeStamp(dest_, dosTime, dosDate);
+    return written;
   }
 
-  void Discard() {
-    file_.reset();
-    if (!temp_.empty()) std::remove(temp_.c_str());
-    temp_.clear();
-  }
-
-  ~MemberOutput() { Discard(); }
+  void Discard() { std::string().swap(bytes_); }
 
  private:
-  bool CopyExisting() {
-    FilePtr in(std::fopen(dest_.c_str(), "rb"));
-    if (!in) return false;
-    char buffer[16384];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, in.get())) > 0) {
-      if (std::fwrite(buffer, 1, n, file_.get()) != n) return false;
-    }
-    return !std::ferror(in.get());
-  }
-
   std::string dest_;
-  std::string temp_;
-  FilePtr file_;
+  std::string bytes_;
 };
 
 bool HostFileExists(const std::string& hostPath) {
@@ -257,7 +217,7 @@ bool DecompressLzhArchive(const std::string& archiveHostPath, const std::string&
       }
     }
 
-    MemberStream stream(reader, opened ? output.file() : nullptr, host);
+    MemberStream stream(reader, opened ? output.buffer() : nullptr, host);
     LzhDecode(member.size, stream);
     const bool complete = opened && !stream.Abandoned() && stream.written() == member.size;
     if (complete) {

@@ -1,15 +1,12 @@
 #include "installer/archive/szdd.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
+
+#include "platform/file_io.h"
 
 namespace installer::archive {
 
@@ -28,23 +25,8 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& data) {
 }
 
 bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& data) {
-  std::string temp = path + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) return false;
-  fchmod(fd, 0644);
-  std::FILE* f = fdopen(fd, "wb");
-  if (!f) {
-    ::close(fd);
-    std::remove(temp.c_str());
-    return false;
-  }
-  const bool written = data.empty() || std::fwrite(data.data(), 1, data.size(), f) == data.size();
-  const bool closed = std::fclose(f) == 0;
-  if (!written || !closed || std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::remove(temp.c_str());
-    return false;
-  }
-  return true;
+  return platform::WriteFileAtomic(
+      path, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
 }
 
 }  // namespace

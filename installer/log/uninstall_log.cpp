@@ -1,14 +1,11 @@
 #include "installer/log/uninstall_log.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "installer/strings/install_strings.h"
 #include "platform/dos_paths.h"
+#include "platform/file_io.h"
 #include "platform/path_text.h"
 
 namespace fs = std::filesystem;
@@ -73,16 +70,5 @@ bool WriteLogLines(const std::string& hostPath, const std::vector<std::string>& 
   for (const auto& l : lines) text += l + "\r\n";
   std::error_code ec;
   fs::create_directories(fs::path(hostPath).parent_path(), ec);
-  std::string temp = hostPath + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) return false;
-  fchmod(fd, 0644);
-  const bool written = text.empty() ||
-                       ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed || std::rename(temp.c_str(), hostPath.c_str()) != 0) {
-    std::remove(temp.c_str());
-    return false;
-  }
-  return true;
+  return platform::WriteFileAtomic(hostPath, text);
 }

@@ -1,12 +1,9 @@
 #include "installer/progman/progman_service.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <fstream>
 
 #include "platform/dos_paths.h"
+#include "platform/file_io.h"
 #include "platform/path_text.h"
 
 namespace installer::progman {
@@ -146,17 +143,7 @@ bool ProgManService::Save(const std::vector<ProgManGroup>& groups) const {
     text += "GROUP\t" + g.name + "\r\n";
     for (const auto& i : g.items) text += "ITEM\t" + i.name + "\t" + i.arguments + "\r\n";
   }
-  std::string temp = file_ + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) return false;
-  fchmod(fd, 0644);
-  const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed || std::rename(temp.c_str(), file_.c_str()) != 0) {
-    std::remove(temp.c_str());
-    return false;
-  }
-  return true;
+  return platform::WriteFileAtomic(file_, text);
 }
 
 std::optional<std::string> ProgManService::Request(const std::string& group) const {

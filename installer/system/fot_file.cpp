@@ -1,11 +1,8 @@
 #include "installer/system/fot_file.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
+
+#include "platform/file_io.h"
 
 namespace installer::system {
 
@@ -18,17 +15,7 @@ bool CreateFotFile(const std::string& resourceHostPath, const std::string& trueT
     return false;
   }
   const std::string text = std::string(kSignature) + "\r\n" + trueTypeFile + "\r\n";
-  std::string temp = resourceHostPath + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) return false;
-  fchmod(fd, 0644);
-  const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed || std::rename(temp.c_str(), resourceHostPath.c_str()) != 0) {
-    std::remove(temp.c_str());
-    return false;
-  }
-  return true;
+  return platform::WriteFileAtomic(resourceHostPath, text);
 }
 
 std::optional<std::string> ReadFotFile(const std::string& resourceHostPath) {

@@ -105,6 +105,17 @@ TEST_F(OrvArchiveTest, ReadOnlyMemberIsWrittenWritable) {
   EXPECT_TRUE(st.st_mode & S_IWUSR);
 }
 
+TEST_F(OrvArchiveTest, ReplacedAndAppendedMembersKeepTheFilesModeAndLeaveNoTemporaryFile) {
+  for (const int mode : {0, kOrvAppendMode}) {
+    testing::WriteBytes(Dest() / "RUN.SH", {'o', 'l', 'd'});
+    fs::permissions(Dest() / "RUN.SH", fs::perms(0750));
+    ASSERT_TRUE(Unpack(encoder::MakeOrvArchive({{"RUN.SH", testing::SampleText(40000)}}), mode));
+    EXPECT_EQ(Read("RUN.SH").size(), mode ? 40003u : 40000u);
+    EXPECT_EQ(fs::status(Dest() / "RUN.SH").permissions(), fs::perms(0750)) << mode;
+    EXPECT_EQ(std::distance(fs::directory_iterator(Dest()), fs::directory_iterator()), 1) << mode;
+  }
+}
+
 TEST_F(OrvArchiveTest, NamesThatWouldLeaveTheDestinationAreRefused) {
   const std::vector<std::string> bad = {"..\\EVIL.TXT", "SUB\\X.TXT", "A/B.TXT", "C:EVIL.TXT",
                                         "..",          "BAD\x01.TXT", ""};
