@@ -1,12 +1,14 @@
 // TMainWindow1's uninstall log, backups, directories and the uninstall run.
 
 #include <filesystem>
+#include <limits>
 
 #include "installer/core/main_window.h"
 #include "installer/log/uninstall_log.h"
 #include "installer/strings/install_strings.h"
 #include "installer/system/drive_confinement.h"
 #include "platform/dos_paths.h"
+#include "platform/file_io.h"
 #include "platform/path_text.h"
 
 namespace fs = std::filesystem;
@@ -144,13 +146,9 @@ bool TMainWindow1::BackupFile(const std::string& fileName, std::string& backupNa
   backupName = BackupNameOf(*this, fileName);
   const auto from = platform::ToHostPath(fileName);
   const auto to = platform::ToHostPath(backupName);
-  std::error_code ec;
-  if (!from || !to || !fs::is_regular_file(*from, ec)) return false;
-  const std::string temp = *to + ".part";
-  if (!fs::copy_file(*from, temp, fs::copy_options::overwrite_existing, ec)) return false;
-  fs::rename(temp, *to, ec);
-  if (ec) fs::remove(temp, ec);
-  return !ec;
+  if (!from || !to) return false;
+  const auto bytes = platform::ReadFileBytes(*from, std::numeric_limits<size_t>::max());
+  return bytes && platform::WriteFileAtomic(*to, *bytes);
 }
 
 bool TMainWindow1::MakeDir(const std::string& dir) {

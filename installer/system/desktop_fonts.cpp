@@ -2,10 +2,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <mutex>
 
 #include "installer/system/fot_file.h"
 #include "platform/dos_paths.h"
+#include "platform/file_io.h"
 #include "platform/path_text.h"
 #include "platform/process.h"
 
@@ -92,14 +94,8 @@ int AddFontResourceFile(const std::string& registeredFile) {
   std::error_code ec;
   fs::create_directories(folder, ec);
   const fs::path copy = fs::path(folder) / DesktopCopyName(registeredFile, font);
-  const fs::path temp = copy.string() + ".part";
-  if (!fs::copy_file(font, temp, fs::copy_options::overwrite_existing, ec)) return 0;
-  fs::rename(temp, copy, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    return 0;
-  }
-  return 1;
+  const auto bytes = platform::ReadFileBytes(font, std::numeric_limits<size_t>::max());
+  return bytes && platform::WriteFileAtomic(copy.string(), *bytes) ? 1 : 0;
 }
 
 bool RemoveFontResourceFile(const std::string& registeredFile) {
