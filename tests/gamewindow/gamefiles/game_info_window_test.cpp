@@ -1,4 +1,4 @@
-#include "form_fixture.h"
+#include "window_fixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +11,8 @@
 #include "settings/qt/qt_text.h"
 
 namespace {
+
+using FormTest = WindowTest;
 
 using gamewindow::InfoDlg;
 using gamewindow::TChessForm;

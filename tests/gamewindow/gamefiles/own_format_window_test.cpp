@@ -1,4 +1,4 @@
-#include "form_fixture.h"
+#include "window_fixture.h"
 
 #include <QPlainTextEdit>
 
@@ -10,6 +10,8 @@
 #include "settings/store/settings_record.h"
 
 namespace {
+
+using FormTest = WindowTest;
 
 using gamewindow::TChessForm;
 using settings::Settings;
@@ -131,7 +133,7 @@ TEST_P(OwnFormatRoundTrip, SavedAndReloadedGameIsTheSame) {
   EXPECT_EQ(after.StartInfo.BlackCastling, before.StartInfo.BlackCastling);
   EXPECT_EQ(f.GameName, path);
   EXPECT_EQ(f.GameExt, ".VRD");
-  for (const auto& r : boxes_.Requests) EXPECT_NE(r.type, settings::mtError) << "box: " << r.text;
+  for (const auto& r : presenter_.Requests) EXPECT_NE(r.type, settings::mtError) << "box: " << r.text;
 }
 
 constexpr uint8_t kBoth = csKingSide | csQueenSide;
@@ -220,7 +222,7 @@ TEST_F(FormTest, DemoMarkerReplaysVisiblyWhateverTheSettingsSay) {
   EXPECT_EQ(f.LastPly, 2);
   EXPECT_EQ(f.CurrentPly, 1); // not taken back to the start
   bool shown = false;
-  for (const auto& r : boxes_.Requests) shown = shown || r.text == "Shown";
+  for (const auto& r : presenter_.Requests) shown = shown || r.text == "Shown";
   EXPECT_TRUE(shown);
 }
 
@@ -230,7 +232,7 @@ TEST_F(FormTest, BadPositionLinesAndFirstMoveBeyondThePlyRange) {
   WriteText(path, "[Vardel Game]\r\n[Board]\r\nFirstMove: 40000\r\nWK e1\r\nWX e2\r\nBK e8\r\n[EndGame]\r\n");
   EXPECT_FALSE(f.LoadGame(path));
   int bad = 0;
-  for (const auto& r : boxes_.Requests) bad += r.text == settings::FormatMessageText(1006, "");
+  for (const auto& r : presenter_.Requests) bad += r.text == settings::FormatMessageText(1006, "");
   EXPECT_EQ(bad, 2);
   EXPECT_EQ(f.FirstPly, 0);
   EXPECT_FALSE(f.Modified);
@@ -239,15 +241,15 @@ TEST_F(FormTest, BadPositionLinesAndFirstMoveBeyondThePlyRange) {
 TEST_F(FormTest, MissingUnknownAndUnreadableFiles) {
   TChessForm& f = MakeForm();
   EXPECT_FALSE(f.LoadGame(PathOf("none.vrd")));
-  EXPECT_TRUE(boxes_.Showed(1017, PathOf("none.vrd")));
+  EXPECT_TRUE(presenter_.Showed(1017, PathOf("none.vrd")));
   WriteText(PathOf("x.txt"), "hello");
   EXPECT_FALSE(f.LoadGame(PathOf("x.txt")));
-  EXPECT_TRUE(boxes_.Showed(1005));
+  EXPECT_TRUE(presenter_.Showed(1005));
   // A file that exists and cannot be read (as any user).
-  boxes_.Requests.clear();
+  presenter_.Requests.clear();
   EXPECT_FALSE(f.LoadGame("/proc/self/mem"));
-  EXPECT_EQ(boxes_.Requests.size(), 1u);
-  EXPECT_TRUE(boxes_.Showed(1025, "/proc/self/mem"));
+  EXPECT_EQ(presenter_.Requests.size(), 1u);
+  EXPECT_TRUE(presenter_.Showed(1025, "/proc/self/mem"));
 }
 
 TEST_F(FormTest, AnIniFileBecomesTheSettingsFile) {
@@ -266,12 +268,12 @@ TEST_F(FormTest, ReplacePromptOnlyForAnotherExistingFile) {
   const std::string mine = PathOf("mine.vrd"), other = PathOf("other.vrd");
   ASSERT_TRUE(f.SaveGame(mine));
   ASSERT_TRUE(f.SaveGame(mine));
-  EXPECT_TRUE(boxes_.Requests.empty());
+  EXPECT_TRUE(presenter_.Requests.empty());
   WriteText(other, "keep me");
   PlayMoves({"e7-e5"});
-  boxes_.Answers = {settings::mrCancel};
+  presenter_.Answers = {settings::mrCancel};
   EXPECT_FALSE(f.SaveGame(other));
-  EXPECT_TRUE(boxes_.Showed(1018, other));
+  EXPECT_TRUE(presenter_.Showed(1018, other));
   EXPECT_EQ(ReadText(other), "keep me");
   EXPECT_TRUE(f.Modified);
   EXPECT_EQ(f.GameName, mine);
@@ -301,32 +303,32 @@ TEST_F(FormTest, FailedWriteKeepsTheOldFileAndTheGameModified) {
   EXPECT_FALSE(written);
   EXPECT_TRUE(f.Modified);
   EXPECT_EQ(ReadText(path), old);
-  ASSERT_FALSE(boxes_.Requests.empty());
-  EXPECT_EQ(boxes_.Requests.back().type, settings::mtError);
+  ASSERT_FALSE(presenter_.Requests.empty());
+  EXPECT_EQ(presenter_.Requests.back().type, settings::mtError);
 }
 
 TEST_F(FormTest, AppendingToAnUnreadableFileWritesNothing) {
   TChessForm& f = MakeForm();
   PlayMoves({"e2-e4"});
   f.SetGameName(PathOf("mine.pgn"));
-  boxes_.Answers = {settings::mrAbort}; // Append
+  presenter_.Answers = {settings::mrAbort}; // Append
   EXPECT_FALSE(f.FileAppendReplaceOrNew("/proc/self/mem"));
-  EXPECT_TRUE(boxes_.Showed(1019, "/proc/self/mem"));
-  EXPECT_TRUE(boxes_.Showed(1025, "/proc/self/mem"));
+  EXPECT_TRUE(presenter_.Showed(1019, "/proc/self/mem"));
+  EXPECT_TRUE(presenter_.Showed(1025, "/proc/self/mem"));
   EXPECT_EQ(f.GameName, PathOf("mine.pgn"));
   EXPECT_TRUE(f.Modified);
 
   // Append to a readable file keeps its lines; Replace empties the store; Cancel stops.
   const std::string games = PathOf("games.pgn");
   WriteText(games, "[Event \"One\"]\r\n\r\n1. e4 *\r\n");
-  boxes_.Answers = {settings::mrAbort};
+  presenter_.Answers = {settings::mrAbort};
   ASSERT_TRUE(f.FileAppendReplaceOrNew(games));
   EXPECT_EQ(f.GameText.Lines().size(), 3u);
   EXPECT_EQ(f.GameText.FileName(), games);
-  boxes_.Answers = {settings::mrRetry};
+  presenter_.Answers = {settings::mrRetry};
   ASSERT_TRUE(f.FileAppendReplaceOrNew(games));
   EXPECT_TRUE(f.GameText.Lines().empty());
-  boxes_.Answers = {settings::mrCancel};
+  presenter_.Answers = {settings::mrCancel};
   EXPECT_FALSE(f.FileAppendReplaceOrNew(games));
 }
 

@@ -1,4 +1,4 @@
-#include "form_fixture.h"
+#include "window_fixture.h"
 
 #include <QAction>
 #include <QMenu>
@@ -8,6 +8,8 @@
 #include "settings/store/settings_record.h"
 
 namespace {
+
+using FormTest = WindowTest;
 
 using gamewindow::TChessForm;
 

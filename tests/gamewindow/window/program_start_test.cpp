@@ -24,11 +24,6 @@ namespace {
 
 using ProgramStart = WindowTest;
 
-void WriteText(const std::string& path, const std::string& text) {
-  fs::create_directories(fs::path(path).parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
-
 TEST_F(ProgramStart, NormalRunReadsAndWritesTheWindowKeys) {
   const std::string ini = ProgramDir() + "Default.ini";
   fs::create_directories(fs::path(Root()) / "drives" / "c" / "games");

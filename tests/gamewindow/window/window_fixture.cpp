@@ -1,6 +1,8 @@
 #include "window_fixture.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <unistd.h>
 
 #include "engine/engine_state.h"
@@ -12,7 +14,7 @@ namespace fs = std::filesystem;
 
 QApplication& TestApp() {
   static int argc = 1;
-  static char name[] = "gamewindow_window_test";
+  static char name[] = "vrd16_window_test";
   static char* argv[] = {name, nullptr};
   static QApplication* app = [] {
     auto* a = new QApplication(argc, argv);
@@ -33,6 +35,13 @@ int ScriptedPresenter::Present(const settings::MessageBoxRequest& request) {
   for (const auto& b : request.buttons)
     if (b.modalResult == settings::mrOk) return settings::mrOk;
   return request.buttons.empty() ? settings::mrOk : request.buttons.front().modalResult;
+}
+
+bool ScriptedPresenter::Showed(int n, const std::string& arg) const {
+  const std::string text = settings::FormatMessageText(std::uint16_t(n), arg);
+  for (const auto& r : Requests)
+    if (r.text == text) return true;
+  return false;
 }
 
 void WindowTest::SetUp() {
@@ -66,6 +75,8 @@ gamewindow::TChessForm& WindowTest::MakeForm(const std::vector<std::string>& arg
   start.ProgramFile = programDir_ + "VRD16";
   start.Calibrate = false;
   form_ = std::make_unique<gamewindow::TChessForm>(start);
+  settings::Settings.MoveDelay = 0;
+  settings::Settings.AudioType = 0;
   return *form_;
 }
 
@@ -83,6 +94,10 @@ bool WindowTest::Play(const std::string& text) {
   return true;
 }
 
+void WindowTest::PlayMoves(const std::vector<std::string>& moves) {
+  for (const std::string& m : moves) ASSERT_TRUE(form_->EnterMove(m)) << m;
+}
+
 void WindowTest::Flush() {
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
 }
@@ -93,4 +108,17 @@ int WindowTest::Boxes(const std::string& text) const {
   int n = 0;
   for (const auto& r : presenter_.Requests) n += r.text == text;
   return n;
+}
+
+std::string WindowTest::ReadText(const std::string& path) const {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WindowTest::WriteText(const std::string& path, const std::string& text) const {
+  const fs::path parent = fs::path(path).parent_path();
+  if (!parent.empty()) fs::create_directories(parent);
+  std::ofstream(path, std::ios::binary) << text;
 }

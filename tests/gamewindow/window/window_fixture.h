@@ -1,6 +1,6 @@
 // One application for the executable, a fresh drives folder and program directory per
 // test (with the data files beside the program), scripted message boxes, and the
-// main window made on demand.
+// main window made on demand, without move delay or sound.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,6 +24,8 @@ public:
   int Present(const settings::MessageBoxRequest& request) override;
   std::vector<settings::MessageBoxRequest> Requests;
   std::vector<int> Answers;
+  // Whether a box showed the text of message n with argument arg.
+  bool Showed(int n, const std::string& arg = "") const;
 };
 
 class WindowTest : public ::testing::Test {
@@ -37,6 +39,8 @@ protected:
   // Makes a move given as "e2e4" (with "=Q" style promotion letter at the end) through
   // the engine and records it on the board.
   bool Play(const std::string& move);
+  // Plays moves given in long algebraic notation through the form, one by one.
+  void PlayMoves(const std::vector<std::string>& moves);
   void Flush();
 
   std::string ProgramDir() const { return programDir_; }
@@ -46,11 +50,17 @@ protected:
   // How many boxes showed that text.
   int Boxes(const std::string& text) const;
 
-  ScriptedPresenter presenter_;
+  // A path in the test's folder.
+  std::string PathOf(const std::string& name) const { return (root_ / name).string(); }
+  std::string ReadText(const std::string& path) const;
+  // Makes the file's folder when it is missing.
+  void WriteText(const std::string& path, const std::string& text) const;
 
-private:
+  ScriptedPresenter presenter_;
   std::filesystem::path root_;
   std::string programDir_;
+
+private:
   std::unique_ptr<gamewindow::TChessForm> form_;
   settings::MessageBoxPresenter* previous_ = nullptr;
 };
