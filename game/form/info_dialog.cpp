@@ -1,14 +1,12 @@
 #include "game/form/info_dialog.h"
 
-#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "settings/messages/message_boxes.h"
+#include "gamewindow/dialogs/help_page.h"
 #include "settings/qt/qt_text.h"
 
 namespace gamewindow {
@@ -115,20 +113,6 @@ void TInfoDlg::done(int result) {
   QDialog::done(result);
 }
 
-void TInfoDlg::HelpBtnClick() {
-  const QString page = settings::ToQString(ProgramDir) + QStringLiteral("help/%1.html").arg(kHelpContext);
-  if (!QFile::exists(page)) {
-    settings::ShowErrorText("There is no help page for this dialog (" + settings::FromQString(page) + ").");
-    return;
-  }
-  QDialog viewer(this);
-  viewer.setWindowTitle(windowTitle());
-  auto* browser = new QTextBrowser(&viewer);
-  browser->setSource(QUrl::fromLocalFile(page));
-  auto* layout = new QVBoxLayout(&viewer);
-  layout->addWidget(browser);
-  viewer.resize(560, 420);
-  viewer.exec();
-}
+void TInfoDlg::HelpBtnClick() { ShowHelpPage(this, ProgramDir, kHelpContext); }
 
 } // namespace gamewindow
