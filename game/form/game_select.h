@@ -13,7 +13,8 @@ namespace gamewindow {
 // The chosen index, or -1 when the user cancelled. keep is shown and taken back.
 using TGameSelector = std::function<int(QWidget* parent, const std::vector<std::string>& items, bool& keep)>;
 
-// The modal selection list of the program; tests put their own chooser in its place.
+// The modal selection list of the program (TSelectDlg); tests put their own chooser in
+// its place.
 TGameSelector& GameSelector();
 
 // Whether the store keeps a library's lines after a load ("Keep library in memory").

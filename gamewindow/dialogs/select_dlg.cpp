@@ -1,0 +1,131 @@
+#include "gamewindow/dialogs/select_dlg.h"
+
+#include <cctype>
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "game/core/game_text_store.h"
+#include "game/pgn/pgn_game_list.h"
+#include "gamewindow/chess_form.h"
+#include "gamewindow/dialogs/help_page.h"
+#include "settings/language/language_file.h"
+#include "settings/qt/language_objects.h"
+#include "settings/qt/qt_text.h"
+
+namespace gamewindow {
+
+namespace {
+
+QPushButton* AddButton(QDialog* dialog, QHBoxLayout* row, const char* name, const char* caption) {
+  auto* button = new QPushButton(QString::fromLatin1(caption), dialog);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAutoDefault(false);
+  row->addWidget(button);
+  return button;
+}
+
+bool IsFormKey(const std::string& key, std::string_view form, std::string& rest) {
+  if (key.size() < form.size()) return false;
+  for (std::size_t i = 0; i < form.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(key[i])) != std::tolower(static_cast<unsigned char>(form[i])))
+      return false;
+  if (key.size() == form.size()) {
+    rest.clear();
+    return true;
+  }
+  if (key[form.size()] != '.') return false;
+  rest = key.substr(form.size() + 1);
+  return true;
+}
+
+// The [Objects] texts of this dialog alone: the rest of the program has its texts already.
+void ApplySelectDlgTexts(TSelectDlg& dialog) {
+  std::string rest;
+  for (const settings::LanguageObjectEntry& e : settings::ReadLanguageObjects())
+    if (IsFormKey(e.key, "SelectDlg", rest)) settings::ApplyComponentText(&dialog, rest, e.value);
+}
+
+} // namespace
+
+TSelectDlg::TSelectDlg(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("SelectDlg"));
+  setWindowTitle(QStringLiteral("Select Game"));
+  setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setProperty("HelpContext", kHelpContext);
+  auto* column = new QVBoxLayout(this);
+  Heading = new QLabel(QStringLiteral("This file is a library of games. Select the game you wish to open:"), this);
+  Heading->setObjectName(QStringLiteral("Heading"));
+  column->addWidget(Heading);
+  ListBox1 = new QListWidget(this);
+  ListBox1->setObjectName(QStringLiteral("ListBox1"));
+  ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+  column->addWidget(ListBox1);
+  KeepBox = new QCheckBox(QStringLiteral("Keep library in memory"), this);
+  KeepBox->setObjectName(QStringLiteral("KeepBox"));
+  column->addWidget(KeepBox);
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  OKBtn = AddButton(this, row, "OKBtn", "&OK");
+  OKBtn->setDefault(true);
+  CancelBtn = AddButton(this, row, "CancelBtn", "Cancel");
+  HelpBtn = AddButton(this, row, "HelpBtn", "&Help");
+  column->addLayout(row);
+  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  connect(HelpBtn, &QPushButton::clicked, this, &TSelectDlg::HelpBtnClick);
+  connect(ListBox1, &QListWidget::itemDoubleClicked, this, &TSelectDlg::ListBox1DblClick);
+  resize(480, 320);
+}
+
+bool TSelectDlg::LoadListFromStore(const game::GameTextStore& store) {
+  return SetListItems(game::PGNGameList(store.Lines()));
+}
+
+bool TSelectDlg::SetListItems(const std::vector<std::string>& items) {
+  ListBox1->clear();
+  for (const std::string& item : items) ListBox1->addItem(settings::ToQString(item));
+  if (items.empty()) return false;
+  ListBox1->setCurrentRow(0);
+  return true;
+}
+
+int TSelectDlg::Selection() const { return ListBox1->currentRow(); }
+
+void TSelectDlg::FormShow() { ListBox1->setFocus(); }
+
+void TSelectDlg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FormShow();
+}
+
+void TSelectDlg::ListBox1DblClick() { accept(); }
+
+void TSelectDlg::HelpBtnClick() { ShowHelpPage(this, ProgramDir, kHelpContext); }
+
+TSelectDlg& SelectDlg(QWidget* parent) {
+  static QPointer<TSelectDlg> dialog;
+  if (dialog.isNull() || dialog->parentWidget() != parent) {
+    delete dialog.data();
+    dialog = new TSelectDlg(parent);
+    ApplySelectDlgTexts(*dialog);
+  }
+  if (auto* form = qobject_cast<TChessForm*>(parent ? parent->window() : nullptr)) dialog->ProgramDir = form->ProgramDir;
+  return *dialog;
+}
+
+int ShowSelectDlg(QWidget* parent, const std::vector<std::string>& items, bool& keep) {
+  TSelectDlg& dialog = SelectDlg(parent);
+  if (!dialog.SetListItems(items)) return -1;
+  dialog.KeepBox->setChecked(keep);
+  const bool ok = dialog.exec() == QDialog::Accepted;
+  keep = dialog.KeepBox->isChecked();
+  return ok ? dialog.Selection() : -1;
+}
+
+} // namespace gamewindow
