@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <functional>
@@ -245,6 +246,23 @@ TEST_F(SelectDlgTest, HelpWithoutItsPageSaysSo) {
   dialog.HelpBtn->click();
   ASSERT_EQ(boxes_.Texts.size(), 1u);
   EXPECT_EQ(boxes_.Texts[0], "There is no help page for this dialog (" + dir_.string() + "/help/5000.html).");
+}
+
+TEST_F(SelectDlgTest, HelpShowsItsPage) {
+  std::filesystem::create_directories(dir_ / "help");
+  WriteFile("help/5000.html", "<html><body><p>Choosing a game</p></body></html>");
+  TSelectDlg dialog;
+  dialog.ProgramDir = dir_.string() + "/";
+  QString shown;
+  QTimer::singleShot(0, &dialog, [&] {
+    if (auto* viewer = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      if (auto* browser = viewer->findChild<QTextBrowser*>()) shown = browser->toPlainText();
+      viewer->reject();
+    }
+  });
+  dialog.HelpBtnClick();
+  EXPECT_TRUE(boxes_.Texts.empty());
+  EXPECT_EQ(shown.trimmed(), "Choosing a game");
 }
 
 } // namespace
