@@ -11,6 +11,7 @@
 #include "gamewindow/chess_form.h"
 #include "settings/language/language_file.h"
 #include "settings/messages/message_boxes.h"
+#include "settings/qt/language_objects.h"
 #include "settings/qt/qt_text.h"
 #include "settings/store/settings_record.h"
 
@@ -54,6 +55,7 @@ int ShowPromoteDlg(QWidget* parent) {
   help->setObjectName(QStringLiteral("HelpBtn"));
   help->setAutoDefault(false);
   row->addWidget(help);
+  settings::ApplyLanguageObjects(&dialog);
   const int result = dialog.exec();
   // Closing without a button (result 0) chooses the queen.
   return result >= ptQueen && result <= ptKnight ? result : ptQueen;
@@ -62,7 +64,6 @@ int ShowPromoteDlg(QWidget* parent) {
 bool ShowEnterMoveDlg(QWidget* parent, const TEntryRequest& request, std::string& text) {
   QDialog dialog(parent);
   dialog.setObjectName(QStringLiteral("EnterMoveDlg"));
-  dialog.setWindowTitle(settings::ToQString(request.Caption));
   dialog.setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   auto* column = new QVBoxLayout(&dialog);
   auto* heading = new QLabel(settings::ToQString(request.Heading), &dialog);
@@ -89,6 +90,9 @@ bool ShowEnterMoveDlg(QWidget* parent, const TEntryRequest& request, std::string
   buttons->addWidget(cancel);
   buttons->addWidget(help);
   column->addLayout(buttons);
+  settings::ApplyLanguageObjects(&dialog);
+  // The caption depends on the use, so it is set after the language file's texts.
+  dialog.setWindowTitle(settings::ToQString(request.Caption));
   edit->setFocus();
   if (dialog.exec() != QDialog::Accepted) return false;
   text = settings::FromQString(edit->text());

@@ -180,4 +180,13 @@ void ApplyLanguageObjects() {
     for (const LanguageObjectEntry& e : ReadLanguageObjects()) ApplyObjectText(e.key, e.value);
 }
 
+void ApplyLanguageObjects(QWidget* form) {
+    if (!form) return;
+    const std::string name = FromQString(form->objectName());
+    for (const LanguageObjectEntry& e : ReadLanguageObjects()) {
+        std::string rest = e.key;
+        if (platform::EqualsIgnoreCase(SplitFirst(rest, '.'), name)) ApplyComponentText(form, rest, e.value);
+    }
+}
+
 }  // namespace settings

@@ -36,6 +36,8 @@ QObject* FindComponent(QObject* owner, std::string_view name);
 
 // Every entry of [Objects] of the open language file.
 void ApplyLanguageObjects();
+// Only the entries for this form (by its objectName): for dialogs made per use.
+void ApplyLanguageObjects(QWidget* form);
 
 // key: a form name, optionally followed by "." and a component path.
 void ApplyObjectText(std::string_view key, std::string_view text);
