@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "installer/core/installer_system.h"
@@ -222,6 +223,15 @@ public:
                         int32_t number);
     void FileReplaceAll(std::string& text, std::size_t maxLength = kMaxText);
     bool Evaluate(const std::string& condition);
+    // Takes every entry off the list, first to last; use gets those whose condition holds.
+    template <class T, class Use>
+    void ConsumeList(TRecordList<T>& list, Use&& use) {
+        while (!list.empty()) {
+            T item = std::move(list.front());
+            list.pop_front();
+            if (Evaluate(item.Condition)) use(item);
+        }
+    }
     bool EvaluateR(const std::string& condition);
     bool MaskMatch(const std::string& value, const std::string& mask);
     template <class T>

@@ -15,15 +15,13 @@ const char kAutoExec[] = "C:\\AUTOEXEC.BAT";
 // list is consumed.
 std::string AddPathDirs(TMainWindow1& w, const std::string& line) {
     std::string result = line.empty() ? "PATH " : line;
-    while (!w.PathList.empty()) {
-        TScriptItem item = std::move(w.PathList.front());
-        w.PathList.pop_front();
-        if (!w.Evaluate(item.Condition) || PosNoCase(item.Text, result) > 0) continue;
+    w.ConsumeList(w.PathList, [&](TScriptItem& item) {
+        if (PosNoCase(item.Text, result) > 0) return;
         if (result.size() > 5 && result.back() != ';') result += ';';
         result += item.Text;
         w.AddLogFile("PATH " + item.Text);
         w.AutoPathChanged = true;
-    }
+    });
     return result;
 }
 
@@ -58,14 +56,11 @@ bool TMainWindow1::UpdateAutoExec() {
         }
         if (NotEmptyList(PathList)) lines->push_back(AddPathDirs(*this, ""));
         PathList.clear();
-        while (!AutoList.empty()) {
-            TScriptItem item = std::move(AutoList.front());
-            AutoList.pop_front();
-            AutoLinesDone = true;
-            if (!Evaluate(item.Condition)) continue;
+        if (!AutoList.empty()) AutoLinesDone = true;
+        ConsumeList(AutoList, [&](TScriptItem& item) {
             lines->push_back(item.Text);
             AddLogFile("AUTO " + item.Text);
-        }
+        });
         result = SaveTextLines(kAutoExec, *lines);
     } else {
         result = false;
@@ -83,11 +78,8 @@ void TMainWindow1::UninstallAutoExec() {
         std::string& line = (*lines)[i];
         if (IsPathLine(TrimTrailingBlanks(line)) && !PathList.empty()) {
             std::string changed = TrimTrailingBlanks(line);
-            while (!PathList.empty()) {
-                TScriptItem item = std::move(PathList.front());
-                PathList.pop_front();
-                if (Evaluate(item.Condition)) changed = RemovePathElement(changed, item.Text);
-            }
+            ConsumeList(PathList,
+                        [&](TScriptItem& item) { changed = RemovePathElement(changed, item.Text); });
             // A PATH line left without directories was the install's own.
             if (PathLineIsEmpty(changed)) {
                 lines->erase(lines->begin() + std::ptrdiff_t(i));

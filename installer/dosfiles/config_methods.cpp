@@ -58,14 +58,11 @@ bool TMainWindow1::UpdateConfigSys() {
             lines->push_back("BUFFERS=" + std::to_string(MinBuffers));
             BuffersHandled = true;
         }
-        while (!ConfList.empty()) {
-            TScriptItem item = std::move(ConfList.front());
-            ConfList.pop_front();
-            ConfLinesDone = true;
-            if (!Evaluate(item.Condition)) continue;
+        if (!ConfList.empty()) ConfLinesDone = true;
+        ConsumeList(ConfList, [&](TScriptItem& item) {
             lines->push_back(item.Text);
             AddLogFile("CONF " + item.Text);
-        }
+        });
         result = SaveTextLines(kConfigSys, *lines);
     } else {
         result = false;

@@ -31,10 +31,7 @@ bool TMainWindow1::WriteRegInfo() {
     bool lastBackupMade = false;
     // One RESTORE per file: a later backup of it would hold a stamped content.
     std::vector<std::string> restoreLogged;
-    while (!RegList.empty()) {
-        TRegItem item = std::move(RegList.front());
-        RegList.pop_front();
-        if (!Evaluate(item.Condition)) continue;
+    ConsumeList(RegList, [&](TRegItem& item) {
         std::string file = item.File;
         FileReplaceAll(file);
         std::string text = item.Text;
@@ -66,6 +63,6 @@ bool TMainWindow1::WriteRegInfo() {
             SaveTextLines(file, lines);
         }
         if (isNew) AddLogFile("FILE " + file);
-    }
+    });
     return result;
 }

@@ -32,10 +32,7 @@ bool TMainWindow1::UpdateIniFiles() {
     PrivateIniName.clear();
     PrivateIniLines.clear();
     bool result = true;
-    while (!IniList.empty()) {
-        TIniItem item = std::move(IniList.front());
-        IniList.pop_front();
-        if (!Evaluate(item.Condition)) continue;
+    ConsumeList(IniList, [&](TIniItem& item) {
         std::string file = item.File;
         if (file.empty() || platform::EqualsIgnoreCase(file, "WIN.INI"))
             file = "~WIN\\WIN.INI";
@@ -48,7 +45,7 @@ bool TMainWindow1::UpdateIniFiles() {
             WriteError(130, file);
             result = false;
         }
-    }
+    });
     FlushIniFile();
     return result;
 }

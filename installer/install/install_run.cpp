@@ -126,27 +126,21 @@ void TMainWindow1::InstallProgram(bool full) {
     Status.InitStatusBar(ClampKB(total));
 
     if (!Status.Cancelled) {
-        while (!MkDirList.empty()) {
-            TScriptItem item = std::move(MkDirList.front());
-            MkDirList.pop_front();
-            if (!Evaluate(item.Condition)) continue;
+        ConsumeList(MkDirList, [&](TScriptItem& item) {
             FileReplaceAll(item.Text);
             MakeDir(item.Text);
-        }
+        });
     }
     if (!Status.Cancelled && !FirstLine.empty()) ExecProgWin(FirstLine, kShowRestore);
     if (!Status.Cancelled) {
-        while (!DelList.empty()) {
-            TScriptItem item = std::move(DelList.front());
-            DelList.pop_front();
-            if (!Evaluate(item.Condition)) continue;
+        ConsumeList(DelList, [&](TScriptItem& item) {
             FileReplaceAll(item.Text);
             // A name from the script may only reach files on the drives.
             if (const auto host = installer::system::HostPathOnDrives(item.Text)) {
                 std::error_code ec;
                 if (std::filesystem::is_regular_file(*host, ec)) std::filesystem::remove(*host, ec);
             }
-        }
+        });
     }
     if (!Status.Cancelled && NotEmptyList(RegList) && !WriteRegInfo()) Installed = false;
 

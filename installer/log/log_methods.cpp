@@ -208,17 +208,14 @@ void TMainWindow1::UninstallProgram() {
       if (NotEmptyList(ConfList)) UninstallConfigSys();
       if (NotEmptyList(ItemList)) UninstallProgMan();
 
-      while (!RemoveList.empty()) {
-        TScriptItem item = std::move(RemoveList.front());
-        RemoveList.pop_front();
-        if (!Evaluate(item.Condition)) continue;
+      ConsumeList(RemoveList, [&](TScriptItem& item) {
         std::string file = item.Text;
         FileReplaceAll(file);
         if (const auto host = platform::ToHostPath(file)) {
           std::error_code ec;
           fs::remove(*host, ec);
         }
-      }
+      });
       std::vector<std::string> dirsLeft;
       while (!DirsToRemove.empty()) {
         const std::string dir = DirsToRemove.front();

@@ -64,10 +64,7 @@ bool TMainWindow1::ExecProgWin(const std::string& programLine, int showState) {
 bool TMainWindow1::UpdateFonts() {
   Status.AddStatusProc(MessageText(123), "Fonts");
   bool result = true;
-  while (!FontList.empty()) {
-    TFontItem item = std::move(FontList.front());
-    FontList.pop_front();
-    if (!Evaluate(item.Condition)) continue;
+  ConsumeList(FontList, [&](TFontItem& item) {
     std::string registered = item.FontFile;
     if (PosNoCase(".TTF", item.FontFile) > 0) {
       const auto fontHost = platform::ToHostPath(MakeAbsolute(System.SystemDir(), item.FontFile));
@@ -92,7 +89,7 @@ bool TMainWindow1::UpdateFonts() {
       result = false;
     }
     AddLogFile("FONT " + registered);
-  }
+  });
   FlushIniFile();
   return result;
 }
