@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "platform/dos_paths.h"
+#include "platform/file_io.h"
 
 namespace {
 
@@ -70,4 +71,16 @@ TMainWindow1& InstallerTest::Start(const std::string& script) {
     TMainWindow1& w = Window();
     w.FormCreate();
     return w;
+}
+
+void InstallerTest::UninstallLog(const std::vector<std::string>& log) {
+    WriteDosFile("C:\\PROG\\UNINSTAL.LOG", platform::JoinLinesCrlf(log));
+    TMainWindow1& u = Window();
+    u.MainDir = "C:\\PROG\\";
+    user.BoxAnswers = {true};
+    user.Boxes.clear();
+    u.UninstallProgram();
+    ASSERT_FALSE(user.Boxes.empty());
+    EXPECT_EQ(user.Boxes.back().Number, 0);
+    EXPECT_EQ(user.Boxes.back().Text, "Uninstallation completed.");
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "installer/core/main_window.h"
 #include "tests/installer/core/fake_system.h"
@@ -26,6 +27,9 @@ protected:
     TMainWindow1& Window();
     // Reads the script text as the settings script A:\INSTAL16.SET through FormCreate.
     TMainWindow1& Start(const std::string& script);
+    // Replays the log as the uninstall run does, from a new installer started in C:\PROG
+    // with Yes to its question, and expects "Uninstallation completed.".
+    void UninstallLog(const std::vector<std::string>& log);
 
     FakeInstallerUser user;
     FakeInstallerSystem system;

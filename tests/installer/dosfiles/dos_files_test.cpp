@@ -15,19 +15,7 @@ std::string Crlf(const std::vector<std::string>& lines) { return platform::JoinL
 const char kAuto[] = "C:\\AUTOEXEC.BAT";
 const char kConf[] = "C:\\CONFIG.SYS";
 
-class DosFilesTest : public InstallerTest {
-protected:
-    void Uninstall(const std::vector<std::string>& log) {
-        WriteDosFile("C:\\PROG\\UNINSTAL.LOG", Crlf(log));
-        TMainWindow1& u = Window();
-        u.MainDir = "C:\\PROG\\";
-        user.BoxAnswers = {true};
-        user.Boxes.clear();
-        u.UninstallProgram();
-        ASSERT_FALSE(user.Boxes.empty());
-        EXPECT_EQ(user.Boxes.back().Text, "Uninstallation completed.");
-    }
-};
+using DosFilesTest = InstallerTest;
 
 TEST(DosConfigText, PathLineRecognition) {
     const struct {
@@ -116,7 +104,7 @@ TEST_P(AutoExecPath, AddsDirectoriesAndUninstallRemovesThem) {
     EXPECT_EQ(ReadDosFile("C:\\AUTOEXEC.ORV"), Crlf(c.before));
     EXPECT_EQ(w.AutoPathChanged, !c.log.empty());
     if (c.log.empty()) return;
-    Uninstall(c.log);
+    UninstallLog(c.log);
     EXPECT_EQ(ReadDosFile(kAuto), Crlf(c.uninstalled.empty() ? c.before : c.uninstalled));
 }
 
@@ -140,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DosFilesTest, PathUninstallRemovesOnlyTheExactElement) {
     WriteDosFile(kAuto, Crlf({"PATH C:\\VARDELX;;C:\\VARDEL;C:\\DOS"}));
-    Uninstall({"PATH C:\\VARDEL"});
+    UninstallLog({"PATH C:\\VARDEL"});
     EXPECT_EQ(ReadDosFile(kAuto), Crlf({"PATH C:\\VARDELX;C:\\DOS"}));
 }
 
@@ -159,7 +147,7 @@ TEST_F(DosFilesTest, AutoLinesAddedOnceAndRemovedOnUninstall) {
     EXPECT_EQ(w.LogLines, std::vector<std::string>{"AUTO C:\\VARDEL\\VDRV.COM"});
     EXPECT_TRUE(w.AutoLinesDone);
     EXPECT_TRUE(w.AutoList.empty());
-    Uninstall(w.LogLines);
+    UninstallLog(w.LogLines);
     EXPECT_EQ(ReadDosFile(kAuto), Crlf(before));
 }
 
@@ -235,7 +223,7 @@ TEST_F(DosFilesTest, ConfLinesAddedOnceAndRemovedOnUninstall) {
     EXPECT_EQ(ReadDosFile(kConf), Crlf({"FILES=40", " DEVICE=C:\\DOS\\HIMEM.SYS ", "DEVICE=C:\\VARDEL\\V.SYS"}));
     EXPECT_EQ(w.LogLines, std::vector<std::string>{"CONF DEVICE=C:\\VARDEL\\V.SYS"});
     EXPECT_TRUE(w.ConfLinesDone);
-    Uninstall(w.LogLines);
+    UninstallLog(w.LogLines);
     EXPECT_EQ(ReadDosFile(kConf), Crlf(before));
 }
 
@@ -264,7 +252,7 @@ TEST_F(DosFilesTest, BothFilesUndoneTogether) {
     ASSERT_TRUE(w.UpdateConfigSys());
     w.SetRunLevel();
     EXPECT_EQ(w.RunLevel, 3);
-    Uninstall(w.LogLines);
+    UninstallLog(w.LogLines);
     EXPECT_EQ(ReadDosFile(kAuto), autoexec);
     EXPECT_EQ(ReadDosFile(kConf), config);
 }
@@ -323,7 +311,7 @@ TEST_F(DosFilesTest, UninstallPutsBackAFileTheOtherModeReplaced) {
     EXPECT_TRUE(w.WriteRegInfo());
     EXPECT_EQ(ReadDosFile("C:\\PROG\\USER.TXT"), "Bob 2\r\n");
     EXPECT_EQ(w.LogLines, std::vector<std::string>{"RESTORE C:\\PROG\\USER.TXT"});
-    Uninstall(w.LogLines);
+    UninstallLog(w.LogLines);
     EXPECT_EQ(ReadDosFile("C:\\PROG\\USER.TXT"), original);
     EXPECT_FALSE(platform::FileExists("C:\\PROG\\USER.ORV"));
 }

@@ -22,18 +22,6 @@ protected:
         EXPECT_TRUE(w.IniList.empty());
         return w.LogLines;
     }
-    // Replays the log as the uninstall run does, from a new installer started in C:\PROG.
-    void Uninstall(const std::vector<std::string>& log) {
-        WriteDosFile("C:\\PROG\\UNINSTAL.LOG", Crlf(log));
-        TMainWindow1& u = Window();
-        u.MainDir = "C:\\PROG\\";
-        user.BoxAnswers = {true};
-        user.Boxes.clear();
-        u.UninstallProgram();
-        ASSERT_FALSE(user.Boxes.empty());
-        EXPECT_EQ(user.Boxes.back().Number, 0);
-        EXPECT_EQ(user.Boxes.back().Text, "Uninstallation completed.");
-    }
 };
 
 struct GoldenCase {
@@ -106,7 +94,7 @@ TEST_P(IniGolden, EditsLogsAndUndoesByteForByte) {
     EXPECT_EQ(log, c.log);
     // Lines deleted inside a section come back at its end (DeletedKeyComesBackOnUninstall).
     if (c.name == std::string("EmptyValueDeletesEveryLineOfTheKey") || log.empty()) return;
-    Uninstall(log);
+    UninstallLog(log);
     EXPECT_EQ(ReadDosFile(dosFile), Crlf(c.before));
 }
 
@@ -118,7 +106,7 @@ TEST_F(IniEditingTest, DeletedKeyComesBackOnUninstall) {
     WriteDosFile(kPrivate, Crlf({"[Print]", "Paper=A4", "Font=Arial"}));
     const std::vector<std::string> log = Install({{"", kPrivate, "Print", "Font", ""}});
     EXPECT_EQ(ReadDosFile(kPrivate), Crlf({"[Print]", "Paper=A4"}));
-    Uninstall(log);
+    UninstallLog(log);
     EXPECT_EQ(ReadDosFile(kPrivate), Crlf({"[Print]", "Paper=A4", "Font=Arial"}));
 }
 
@@ -134,7 +122,7 @@ TEST_F(IniEditingTest, SeveralEditsOfOneFileUndoToTheOriginal) {
     EXPECT_EQ(ReadDosFile(kPrivate),
               Crlf({"; product settings", "[Text]", "Language=French", "Tips=1", "", "[Print]", "",
                     "[Board]", "Size=5"}));
-    Uninstall(log);
+    UninstallLog(log);
     EXPECT_EQ(ReadDosFile(kPrivate), Crlf(before));
 }
 
@@ -146,7 +134,7 @@ TEST_F(IniEditingTest, NewPrivateFileIsLoggedAndLeavesNoStubOnUninstall) {
     EXPECT_EQ(log, (std::vector<std::string>{"INI C:\\PROG\\PRODUCT.INI,Text,Language=",
                                              "INI C:\\PROG\\PRODUCT.INI,Print,Font=",
                                              "FILE C:\\PROG\\PRODUCT.INI"}));
-    Uninstall(log);
+    UninstallLog(log);
     EXPECT_FALSE(platform::FileExists(kPrivate));
 }
 
@@ -187,7 +175,7 @@ TEST_F(IniEditingTest, WinIniGoesThroughTheProfileFunctionsAndIsUndone) {
     EXPECT_EQ(log, (std::vector<std::string>{"INI C:\\WINDOWS\\WIN.INI,Extensions,vrd=",
                                              "INI C:\\WINDOWS\\WIN.INI,windows,load=a.exe"}));
     EXPECT_EQ(platform::GetProfileString("Extensions", "vrd", "-"), "C:\\PROG\\VRD16.EXE ^.vrd");
-    Uninstall(log);
+    UninstallLog(log);
     EXPECT_EQ(ReadDosFile("C:\\WINDOWS\\WIN.INI"), Crlf(before));
 }
 
@@ -197,7 +185,7 @@ TEST_F(IniEditingTest, WinIniSectionAddedByTheInstallGoesWithIt) {
     const std::vector<std::string> log = Install({{"", "", "Extensions", "vrd", "VRD16.EXE ^.vrd"}});
     EXPECT_EQ(ReadDosFile("C:\\WINDOWS\\WIN.INI"),
               Crlf({"[windows]", "load=", "", "[Extensions]", "vrd=VRD16.EXE ^.vrd"}));
-    Uninstall(log);
+    UninstallLog(log);
     EXPECT_EQ(ReadDosFile("C:\\WINDOWS\\WIN.INI"), Crlf(before));
 }
 
