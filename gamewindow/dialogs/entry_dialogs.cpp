@@ -17,6 +17,22 @@
 
 namespace gamewindow {
 
+namespace {
+// A line edit selects all its text when the dialog gives it the focus, and the next key
+// would then replace the character that opened the prompt.
+class TEntryEdit : public QLineEdit {
+public:
+  using QLineEdit::QLineEdit;
+
+protected:
+  void focusInEvent(QFocusEvent* event) override {
+    QLineEdit::focusInEvent(event);
+    deselect();
+    end(false);
+  }
+};
+} // namespace
+
 TPromotionPrompt& PromotionPrompt() {
   static TPromotionPrompt prompt = ShowPromoteDlg;
   return prompt;
@@ -69,11 +85,9 @@ bool ShowEnterMoveDlg(QWidget* parent, const TEntryRequest& request, std::string
   auto* heading = new QLabel(settings::ToQString(request.Heading), &dialog);
   heading->setObjectName(QStringLiteral("Heading"));
   column->addWidget(heading);
-  auto* edit = new QLineEdit(&dialog);
+  auto* edit = new TEntryEdit(&dialog);
   edit->setObjectName(QStringLiteral("Edit1"));
   if (request.First) edit->setText(settings::ToQString(std::string(1, request.First)));
-  edit->deselect();
-  edit->setCursorPosition(int(edit->text().size()));
   column->addWidget(edit);
   auto* buttons = new QHBoxLayout;
   auto* ok = new QPushButton(QStringLiteral("&OK"), &dialog);

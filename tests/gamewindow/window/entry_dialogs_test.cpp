@@ -1,6 +1,8 @@
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -62,6 +64,24 @@ TEST_F(EntryDialogs, TheLanguageFileTextsAreOnTheDialogsMadePerUse) {
   EXPECT_EQ(text, "e");
   EXPECT_EQ(entry.title, "Enter Move"); // the caption of the use, not of the file
   EXPECT_EQ(entry.button, "&Take");
+}
+
+TEST_F(EntryDialogs, TheFirstCharacterStaysWhenTheNextKeysAreTyped) {
+  TChessForm& f = MakeForm();
+  QTimer::singleShot(0, [] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    ASSERT_NE(edit, nullptr);
+    for (const char c : std::string("1f3")) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(c)));
+      QApplication::sendEvent(edit, &press);
+    }
+    dialog->findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+  });
+  std::string text;
+  EXPECT_TRUE(ShowEnterMoveDlg(&f, {"Enter Move", "Your move:", 5700, 'g'}, text));
+  EXPECT_EQ(text, "g1f3");
 }
 
 } // namespace
