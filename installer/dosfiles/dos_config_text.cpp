@@ -6,16 +6,13 @@
 
 #include "installer/strings/install_strings.h"
 #include "platform/path_text.h"
+#include "settings/strings/text_functions.h"
 
 namespace {
 
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+using settings::IsBlank;
 
-std::string Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return std::string(s);
-}
+std::string Trim(std::string_view s) { return settings::TrimBoth(s); }
 
 // Length of the part before the directories: up to the first "=" when there is one,
 // else the PATH word and the blanks after it.

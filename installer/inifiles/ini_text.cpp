@@ -4,22 +4,15 @@
 #include <string_view>
 
 #include "platform/path_text.h"
+#include "settings/strings/text_functions.h"
 
 namespace {
 
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+using settings::IsBlank;
+using settings::TrimLeft;
+using settings::TrimRight;
 
-std::string TrimRight(std::string_view s) {
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return std::string(s);
-}
-
-std::string TrimLeft(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    return std::string(s);
-}
-
-std::string Trim(std::string_view s) { return TrimLeft(TrimRight(s)); }
+std::string Trim(std::string_view s) { return settings::TrimBoth(s); }
 
 bool IsHeader(const std::string& line) { return !line.empty() && line.front() == '['; }
 
