@@ -11,7 +11,7 @@ namespace {
 class ProductScript : public InstallerTest {
 protected:
     TMainWindow1& ReadProductScript() {
-        std::ifstream in(VP_SOURCE_DIR "/installer/core/product/INSTAL16.SET", std::ios::binary);
+        std::ifstream in(VP_SOURCE_DIR "/tests/installer/core/fixtures/PRODUCT.SET", std::ios::binary);
         std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_FALSE(script.empty());
         TMainWindow1& w = Start(script);

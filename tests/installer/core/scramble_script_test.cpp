@@ -18,7 +18,7 @@ protected:
         return text;
     }
     static std::vector<std::string> ProductLines() {
-        std::ifstream in(VP_SOURCE_DIR "/installer/core/product/INSTAL16.SET", std::ios::binary);
+        std::ifstream in(VP_SOURCE_DIR "/tests/installer/core/fixtures/PRODUCT.SET", std::ios::binary);
         return SplitScriptLines(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
     }
 };
