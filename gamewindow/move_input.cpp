@@ -38,6 +38,23 @@ int CursorOf(const QWidget* w) { return w ? w->property(kCursorProperty).toInt()
 
 bool IsPawnImage(const QWidget* w) { return PieceTypeOfTag(TagOf(w)) == ptPawn; }
 
+// A pawn image dropped on the first or last rank is a promotion.
+bool PromotesAt(const QWidget* piece, std::int16_t square) {
+  const int rank = SquareRank(square);
+  return IsPawnImage(piece) && (rank == 1 || rank == 8);
+}
+
+// The engine's move pattern for a piece dropped from one square on another.
+TMoveRecord DropPattern(std::int16_t from, std::int16_t to, std::uint8_t promotion) {
+  TMoveRecord pattern{};
+  pattern.FromFile = std::uint8_t(SquareFile(from));
+  pattern.FromRank = std::uint8_t(SquareRank(from));
+  pattern.ToFile = std::uint8_t(SquareFile(to));
+  pattern.ToRank = std::uint8_t(SquareRank(to));
+  pattern.Piece = promotion;
+  return pattern;
+}
+
 // The application's filter that gives the main window its key preview, wires the board's
 // controls before their first press and serves presses on the panels.
 class MoveInputFilter : public QObject {
@@ -205,13 +222,7 @@ bool TChessForm::PieceDragOver(QWidget* sender, QWidget* source, int x, int y) {
   if (RemovesPiece(senderTag) || IsTakenPieceTag(piece->tag())) return false;
   const std::int16_t from = g.ControlSquare(RectOf(piece));
   const std::int16_t to = g.ControlSquare(RectOf(sender));
-  TMoveRecord pattern{};
-  pattern.FromFile = std::uint8_t(SquareFile(from));
-  pattern.FromRank = std::uint8_t(SquareRank(from));
-  pattern.ToFile = std::uint8_t(SquareFile(to));
-  pattern.ToRank = std::uint8_t(SquareRank(to));
-  const int rank = SquareRank(to);
-  pattern.Piece = IsPawnImage(piece) && (rank == 1 || rank == 8) ? ptQueen : 0;
+  const TMoveRecord pattern = DropPattern(from, to, PromotesAt(piece, to) ? ptQueen : 0);
   return from != to && EngineTestMove(pattern) == 0;
 }
 
@@ -229,8 +240,7 @@ void TChessForm::PieceDragDrop(QWidget* sender, QWidget* source, int x, int y) {
         ReplacePieceAt(to, PieceTypeOfTag(piece->tag()), PieceColourOfTag(piece->tag()));
       else
         piece->move(g.PieceLeft(g.ControlFile(RectOf(sender))), g.PieceTop(g.ControlRank(RectOf(sender))));
-      const int rank = SquareRank(to);
-      if (IsPawnImage(piece) && (rank == 1 || rank == 8)) {
+      if (PromotesAt(piece, to)) {
         const int index = LocatePieceAt(to);
         if (index >= 0) ChangePiece(AsPieceImage(BoardControl(index)), ChoosePromotion());
       }
@@ -245,13 +255,7 @@ void TChessForm::PieceDragDrop(QWidget* sender, QWidget* source, int x, int y) {
   if (!guard) return;
   const std::int16_t from = g.ControlSquare(RectOf(piece));
   const std::int16_t to = g.ControlSquare(RectOf(sender));
-  TMoveRecord pattern{};
-  pattern.FromFile = std::uint8_t(SquareFile(from));
-  pattern.FromRank = std::uint8_t(SquareRank(from));
-  pattern.ToFile = std::uint8_t(SquareFile(to));
-  pattern.ToRank = std::uint8_t(SquareRank(to));
-  const int rank = SquareRank(to);
-  pattern.Piece = IsPawnImage(piece) && (rank == 1 || rank == 8) ? ChoosePromotion() : 0;
+  const TMoveRecord pattern = DropPattern(from, to, PromotesAt(piece, to) ? ChoosePromotion() : 0);
   if (EngineMakeMove(pattern) != 0) return;
   DragPiece->hide();
   AcceptLastMove();
