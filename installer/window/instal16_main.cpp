@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
     user.MakeDir = [&main](const std::string& dir) { return main.MakeDir(dir); };
     user.Cancel = [&main] { main.Status.CancelButtonClick(); };
     main.FormCreate();
+    // Handed over at start-up: the relocated copy takes over once this one has ended.
+    if (main.HandedOver) return 0;
 
     const std::string dataDir = (QCoreApplication::applicationDirPath() + "/installer").toStdString();
     TSetupWindow window(main, dataDir);

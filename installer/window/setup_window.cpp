@@ -116,6 +116,9 @@ void TSetupWindow::SetupWindow() {
         if (frame.Border && !frame.Sizeable) setFixedSize(frame.Width, frame.Height);
         setWindowState(Qt::WindowNoState);
     } else {
+        // Without a window manager (a bare X server, a kiosk) nothing acts on the
+        // maximised state, so the window also takes the screen's work area itself.
+        setGeometry(screen ? screen->availableGeometry() : area);
         setWindowState(Qt::WindowMaximized);
     }
 

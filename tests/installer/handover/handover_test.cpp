@@ -118,6 +118,22 @@ TEST_F(HandOverTest, TossoverStartsTheCopyWithTheScriptOnceTheInstallerHasEnded)
     EXPECT_EQ(text, "A:\\INSTAL16.SET");
 }
 
+TEST_F(HandOverTest, TheInstallerEndsOnceItHasHandedOverAtStartUp) {
+    // The real INSTAL16 from a diskette: it hands over at start-up and ends, so that
+    // TOSSOVER starts the copy, which presses Exit by itself and removes itself.
+    CopyProgram(VP_INSTAL16, "A:\\INSTAL16.EXE");
+    CopyProgram(VP_TOSSOVER, "A:\\TOSSOVER.EXE");
+    WriteDosFile("A:\\INSTAL16.SET", "TITLE T\r\nFUNCTION X\r\n");
+    auto installer = platform::StartProgram("A:\\INSTAL16.EXE", {});
+    ASSERT_TRUE(installer);
+    EXPECT_EQ(installer->waitFor(120000), std::optional<int>(0));
+    const fs::path copy = Host("C:\\WINDOWS\\$SETUP$\\INSTAL16.EXE");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (fs::exists(copy) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(fs::exists(copy)) << "the copy did not run to its end";
+}
+
 TEST_F(HandOverTest, TheCopyRemovesItselfAndItsDirectoryAtTheEnd) {
     WriteDosFile("C:\\WINDOWS\\$SETUP$\\INSTAL16.EXE", "copy");
     system.ProgramFileName = "C:\\WINDOWS\\$SETUP$\\INSTAL16.EXE";
