@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "gamewindow/button_glyphs.h"
 #include "gamewindow/chess_form.h"
 #include "gamewindow/idle_driver.h"
 #include "settings/store/settings_record.h"
@@ -169,45 +170,47 @@ void TChessForm::CreateButtons() {
   struct TButton {
     QToolButton* TChessForm::*Field;
     const char* Name;
-    const char* Text;
+    TButtonGlyph Glyph;
     const char* Hint;
   };
   static const TButton kButtons[] = {
-      {&TChessForm::NewButton, "NewButton", "New", "New game"},
-      {&TChessForm::OpenButton, "OpenButton", "Open", "Open a game"},
-      {&TChessForm::SaveButton, "SaveButton", "Save", "Save the game"},
-      {&TChessForm::PrintButton, "PrintButton", "Print", "Print the moves"},
-      {&TChessForm::CopyButton, "CopyButton", "Copy", "Copy the game"},
-      {&TChessForm::PasteButton, "PasteButton", "Paste", "Paste a game"},
-      {&TChessForm::SetupButton, "SetupButton", "Setup", "Board set-up mode"},
-      {&TChessForm::AutoPlayButton, "AutoPlayButton", "Auto", "Auto play"},
-      {&TChessForm::PlayWhiteButton, "PlayWhiteButton", "White", "Play white"},
-      {&TChessForm::PlayBlackButton, "PlayBlackButton", "Black", "Play black"},
-      {&TChessForm::TwoPlayerButton, "TwoPlayerButton", "Two", "Two players"},
-      {&TChessForm::AnalyseButton, "AnalyseButton", "Anlys", "Analyse"},
-      {&TChessForm::RotateButton, "RotateButton", "Rotate", "Rotate the board"},
-      {&TChessForm::VariationButton, "VariationButton", "Var", "Variation"},
-      {&TChessForm::FreezeButton, "FreezeButton", "Freeze", "Freeze the clocks"},
-      {&TChessForm::OptionsButton, "OptionsButton", "Opts", "Options"},
-      {&TChessForm::UndoAllButton, "UndoAllButton", "|<", "Undo all"},
-      {&TChessForm::UndoButton, "UndoButton", "<", "Undo"},
-      {&TChessForm::RedoButton, "RedoButton", ">", "Redo"},
-      {&TChessForm::RedoAllButton, "RedoAllButton", ">|", "Redo all"},
-      {&TChessForm::HintButton, "HintButton", "Hint", "Quick hint"},
-      {&TChessForm::ComputerButton, "ComputerButton", "Move", "Computer move"},
-      {&TChessForm::StopButton, "StopButton", "Stop", "Stop"},
-      {&TChessForm::ReplayButton, "ReplayButton", "Replay", "Replay the last move"},
-      {&TChessForm::HelpButton, "HelpButton", "Help", "Help"},
+      {&TChessForm::NewButton, "NewButton", TButtonGlyph::New, "New game"},
+      {&TChessForm::OpenButton, "OpenButton", TButtonGlyph::Open, "Open a game"},
+      {&TChessForm::SaveButton, "SaveButton", TButtonGlyph::Save, "Save the game"},
+      {&TChessForm::PrintButton, "PrintButton", TButtonGlyph::Print, "Print the moves"},
+      {&TChessForm::CopyButton, "CopyButton", TButtonGlyph::Copy, "Copy the game"},
+      {&TChessForm::PasteButton, "PasteButton", TButtonGlyph::Paste, "Paste a game"},
+      {&TChessForm::SetupButton, "SetupButton", TButtonGlyph::Setup, "Board set-up mode"},
+      {&TChessForm::AutoPlayButton, "AutoPlayButton", TButtonGlyph::AutoPlay, "Auto play"},
+      {&TChessForm::PlayWhiteButton, "PlayWhiteButton", TButtonGlyph::PlayWhite, "Play white"},
+      {&TChessForm::PlayBlackButton, "PlayBlackButton", TButtonGlyph::PlayBlack, "Play black"},
+      {&TChessForm::TwoPlayerButton, "TwoPlayerButton", TButtonGlyph::TwoPlayer, "Two players"},
+      {&TChessForm::AnalyseButton, "AnalyseButton", TButtonGlyph::Analyse, "Analyse"},
+      {&TChessForm::RotateButton, "RotateButton", TButtonGlyph::Rotate, "Rotate the board"},
+      {&TChessForm::VariationButton, "VariationButton", TButtonGlyph::Variation, "Variation"},
+      {&TChessForm::FreezeButton, "FreezeButton", TButtonGlyph::Freeze, "Freeze the clocks"},
+      {&TChessForm::OptionsButton, "OptionsButton", TButtonGlyph::Options, "Options"},
+      {&TChessForm::UndoAllButton, "UndoAllButton", TButtonGlyph::UndoAll, "Undo all"},
+      {&TChessForm::UndoButton, "UndoButton", TButtonGlyph::Undo, "Undo"},
+      {&TChessForm::RedoButton, "RedoButton", TButtonGlyph::Redo, "Redo"},
+      {&TChessForm::RedoAllButton, "RedoAllButton", TButtonGlyph::RedoAll, "Redo all"},
+      {&TChessForm::HintButton, "HintButton", TButtonGlyph::Hint, "Quick hint"},
+      {&TChessForm::ComputerButton, "ComputerButton", TButtonGlyph::Computer, "Computer move"},
+      {&TChessForm::StopButton, "StopButton", TButtonGlyph::Stop, "Stop"},
+      {&TChessForm::ReplayButton, "ReplayButton", TButtonGlyph::Replay, "Replay the last move"},
+      {&TChessForm::HelpButton, "HelpButton", TButtonGlyph::Help, "Help"},
   };
-  int x = 2;
+  int x = 0;
   for (const TButton& b : kButtons) {
     auto* button = new QToolButton(ButtonPanel);
     button->setObjectName(QString::fromLatin1(b.Name));
-    button->setText(QString::fromLatin1(b.Text));
     button->setToolTip(QString::fromLatin1(b.Hint));
+    button->setIcon(ButtonGlyph(b.Glyph));
+    button->setIconSize(QSize(kSpeedGlyphSize, kSpeedGlyphSize));
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setAutoRaise(true);
-    button->setGeometry(x, 2, 36, 24);
-    x += 37;
+    button->setGeometry(x, 0, kSpeedButtonSize, kSpeedButtonSize);
+    x += kSpeedButtonSize;
     this->*(b.Field) = button;
   }
   FreezeButton->setCheckable(true);
@@ -290,10 +293,11 @@ void TChessForm::ApplyStartLayout() {
   const bool showButtons = settings::Settings.ShowButtons != 0;
   ButtonPanel->setVisible(showButtons);
   const QList<QToolButton*> buttons = ButtonPanel->findChildren<QToolButton*>();
-  const int perRow = std::max(1, (width - 4) / 37);
-  for (int i = 0; i < int(buttons.size()); ++i) buttons[i]->move(2 + (i % perRow) * 37, 2 + (i / perRow) * 26);
+  const int w = NewButton->width(), h = NewButton->height();
+  const int perRow = std::max(1, width / w);
+  for (int i = 0; i < int(buttons.size()); ++i) buttons[i]->move((i % perRow) * w, (i / perRow) * h);
   const int rows = (int(buttons.size()) + perRow - 1) / perRow;
-  const int top = showButtons ? rows * 26 + 4 : 0;
+  const int top = showButtons ? rows * h : 0;
   ButtonPanel->setGeometry(0, 0, width, top);
   BoardPanel->setGeometry(0, top, board, board);
   FreezePanel->setGeometry(0, 0, board, board);
