@@ -4,6 +4,7 @@
 
 #include "game/core/move_text.h"
 #include "legal_moves.h"
+#include "position_setup.h"
 
 using namespace game;
 
@@ -17,20 +18,7 @@ std::size_t Count(const std::vector<TMoveRecord>& list) { return list.size() - 1
 
 TBoard BoardOf(const std::string& fen) {
   TBoard board{};
-  int file = 1, rank = 8;
-  for (char c : fen.substr(0, fen.find(' '))) {
-    if (c == '/') {
-      --rank;
-      file = 1;
-    } else if (c >= '1' && c <= '8') {
-      file += c - '0';
-    } else {
-      const std::string letters = "kqrbnp";
-      const auto type = letters.find(char(c | 0x20));
-      board.At(file, rank) = TBoardCell{uint8_t(type + 1), uint8_t(c >= 'a' ? Black : White), 0, 0};
-      ++file;
-    }
-  }
+  EXPECT_TRUE(BoardOfPlacement(fen.substr(0, fen.find(' ')), board)) << fen;
   return board;
 }
 
