@@ -2,13 +2,12 @@
 // kinds, replayed through the engine's move entry, and the older program's position text.
 #include <QApplication>
 
-#include <fstream>
-#include <iterator>
 
 #include "game/oldformats/binary_game.h"
 #include "game/oldformats/vintor_position.h"
 #include "gamewindow/chess_form.h"
 #include "platform/dos_paths.h"
+#include "platform/file_io.h"
 #include "settings/messages/message_boxes.h"
 #include "settings/store/settings_record.h"
 
@@ -24,11 +23,7 @@ constexpr std::uint16_t kMsgIllegalRecord = 1007;
 std::optional<std::string> ReadWholeFile(const std::string& fileName) {
   const auto host = platform::ToHostPath(fileName);
   if (!host) return std::nullopt;
-  std::ifstream in(*host, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  return platform::ReadFileBytes(*host);
 }
 
 } // namespace

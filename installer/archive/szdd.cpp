@@ -18,10 +18,10 @@ constexpr int kWindowSize = 4096;
 constexpr int kWindowStart = kWindowSize - 16;
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& data) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  const std::optional<std::string> bytes = platform::ReadFileBytes(path, SIZE_MAX);
+  if (!bytes) return false;
+  data.assign(bytes->begin(), bytes->end());
+  return true;
 }
 
 bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& data) {

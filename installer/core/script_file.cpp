@@ -1,9 +1,8 @@
 #include "installer/core/script_file.h"
 
-#include <fstream>
-#include <iterator>
 
 #include "platform/dos_paths.h"
+#include "platform/file_io.h"
 #include "settings/strings/text_functions.h"
 
 std::vector<std::string> SplitScriptLines(std::string_view data) {
@@ -22,9 +21,7 @@ std::vector<std::string> SplitScriptLines(std::string_view data) {
 std::optional<std::vector<std::string>> LoadScriptLines(const std::string& dosName) {
     std::optional<std::string> host = platform::ToHostPath(dosName);
     if (!host) return std::nullopt;
-    std::ifstream in(*host, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return SplitScriptLines(data);
+    std::optional<std::string> data = platform::ReadFileBytes(*host);
+    if (!data) return std::nullopt;
+    return SplitScriptLines(*data);
 }

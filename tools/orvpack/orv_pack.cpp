@@ -20,10 +20,10 @@ namespace enc = installer::archive::encoder;
 namespace {
 
 bool ReadAll(const std::string& path, std::vector<uint8_t>& data) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    const std::optional<std::string> bytes = platform::ReadFileBytes(path, SIZE_MAX);
+    if (!bytes) return false;
+    data.assign(bytes->begin(), bytes->end());
+    return true;
 }
 
 bool WriteAll(const std::string& path, const std::vector<uint8_t>& data) {

@@ -7,12 +7,12 @@
 // installer's default key is used. The output is written with CR LF line ends, through a
 // temporary file that is renamed, so a failure leaves no half-written file.
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/file_io.h"
 #include "tools/scramble/script_scrambler.h"
 
 namespace {
@@ -43,12 +43,12 @@ int main(int argc, char** argv) {
     }
     if (files.size() != 2) return Usage();
 
-    std::ifstream in(files[0], std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> input = platform::ReadFileBytes(files[0], SIZE_MAX);
+    if (!input) {
         std::fprintf(stderr, "scramble_script: cannot read %s\n", files[0].c_str());
         return 1;
     }
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string& data = *input;
     // Lines are split without cutting, so that an over-long line is refused, not cut.
     std::vector<std::string> lines;
     for (std::size_t start = 0; start < data.size();) {
@@ -65,23 +65,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const std::string temp = files[1] + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        for (const std::string& line : result.Lines) out << line << "\r\n";
-        out.flush();
-        if (!out) {
-            std::fprintf(stderr, "scramble_script: cannot write %s\n", files[1].c_str());
-            std::error_code ec;
-            std::filesystem::remove(temp, ec);
-            return 1;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, files[1], ec);
-    if (ec) {
+    if (!platform::WriteFileAtomic(files[1], platform::JoinLinesCrlf(result.Lines))) {
         std::fprintf(stderr, "scramble_script: cannot write %s\n", files[1].c_str());
-        std::filesystem::remove(temp, ec);
         return 1;
     }
     return 0;
