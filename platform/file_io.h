@@ -22,6 +22,9 @@ bool WriteFileAtomic(const std::string& hostPath, std::string_view bytes);
 // Text lines: split at LF with a CR before it dropped; a last line without a line break
 // counts. Written back with CRLF after every line.
 std::vector<std::string> SplitLines(std::string_view text);
+// Text lines ended by CR LF, LF or CR alone (game files and scripts of any origin); a
+// last line without a line break counts.
+std::vector<std::string> SplitTextLines(std::string_view text);
 std::string JoinLinesCrlf(const std::vector<std::string>& lines);
 
 }  // namespace platform

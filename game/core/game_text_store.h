@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_io.h"
+
 namespace game {
 
 // What the store needs from the window: the clipboard, the busy cursor and the message
@@ -84,7 +86,7 @@ private:
 };
 
 // Splits text into lines at CR LF, LF or CR; a last line without an end counts.
-std::vector<std::string> SplitTextLines(std::string_view text);
+using platform::SplitTextLines;
 
 // The next piece of at most about n characters of a text being wrapped, never splitting
 // a word (a longer word is a piece of its own). cursor becomes nullopt when nothing is

@@ -6,15 +6,8 @@
 #include "settings/strings/text_functions.h"
 
 std::vector<std::string> SplitScriptLines(std::string_view data) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < data.size()) {
-        std::size_t end = data.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) end = data.size();
-        lines.push_back(settings::CutText(data.substr(start, end - start)));
-        if (end + 1 < data.size() && data[end] == '\r' && data[end + 1] == '\n') ++end;
-        start = end + 1;
-    }
+    std::vector<std::string> lines = platform::SplitTextLines(data);
+    for (std::string& line : lines) line = settings::CutText(line);
     return lines;
 }
 

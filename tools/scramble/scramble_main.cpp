@@ -48,16 +48,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "scramble_script: cannot read %s\n", files[0].c_str());
         return 1;
     }
-    const std::string& data = *input;
     // Lines are split without cutting, so that an over-long line is refused, not cut.
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start < data.size();) {
-        std::size_t end = data.find_first_of("\r\n", start);
-        if (end == std::string::npos) end = data.size();
-        lines.push_back(data.substr(start, end - start));
-        if (end + 1 < data.size() && data[end] == '\r' && data[end + 1] == '\n') ++end;
-        start = end + 1;
-    }
+    const std::vector<std::string> lines = platform::SplitTextLines(*input);
 
     TScrambleResult result = ScrambleScript(lines, key, descramble);
     if (!result.Error.empty()) {
