@@ -9,7 +9,7 @@
 
 #include "game/core/game_text_store.h"
 #include "game/files/game_info.h"
-#include "game/form/game_select.h"
+#include "gamewindow/gamefiles/game_select.h"
 #include "game/pgn/pgn_game_list.h"
 #include "settings/store/settings_record.h"
 #include "pgn_replay.h"

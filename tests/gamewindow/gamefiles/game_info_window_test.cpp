@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "game/form/info_dialog.h"
+#include "gamewindow/gamefiles/info_dialog.h"
 #include "gamewindow/core/window_rules.h"
 #include "settings/qt/language_objects.h"
 #include "settings/qt/qt_text.h"

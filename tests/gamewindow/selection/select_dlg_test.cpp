@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/game_text_store.h"
-#include "game/form/game_select.h"
+#include "gamewindow/gamefiles/game_select.h"
 #include "gamewindow/dialogs/select_dlg.h"
 #include "settings/messages/message_boxes.h"
 #include "settings/qt/qt_text.h"

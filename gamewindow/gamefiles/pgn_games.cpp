@@ -7,7 +7,7 @@
 #include "game/core/fen.h"
 #include "game/core/move_text.h"
 #include "game/files/game_info.h"
-#include "game/form/game_select.h"
+#include "gamewindow/gamefiles/game_select.h"
 #include "game/pgn/pgn_game_list.h"
 #include "game/pgn/pgn_movetext.h"
 #include "game/pgn/pgn_tags.h"

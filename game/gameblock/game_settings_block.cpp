@@ -1,4 +1,4 @@
-#include "settings/gameblock/game_settings_block.h"
+#include "game/gameblock/game_settings_block.h"
 
 #include <string>
 

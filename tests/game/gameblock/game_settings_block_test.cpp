@@ -1,6 +1,6 @@
 // The settings block of saved games: what each Store flag writes, and that reading the
 // lines back restores exactly the groups written.
-#include "settings/gameblock/game_settings_block.h"
+#include "game/gameblock/game_settings_block.h"
 
 #include <gtest/gtest.h>
 

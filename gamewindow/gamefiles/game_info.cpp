@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QLabel>
 
-#include "game/form/info_dialog.h"
+#include "gamewindow/gamefiles/info_dialog.h"
 #include "gamewindow/chess_form.h"
 #include "gamewindow/core/language_texts.h"
 #include "gamewindow/core/window_rules.h"

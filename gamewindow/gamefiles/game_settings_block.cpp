@@ -1,7 +1,7 @@
 // The settings block that games in the own format carry: written from the live
 // settings, read back into them.
 #include "gamewindow/chess_form.h"
-#include "settings/gameblock/game_settings_block.h"
+#include "game/gameblock/game_settings_block.h"
 #include "settings/store/settings_record.h"
 
 namespace gamewindow {

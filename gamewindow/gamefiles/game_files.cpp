@@ -11,7 +11,7 @@
 
 #include "game/files/format_detection.h"
 #include "game/files/own_format.h"
-#include "game/form/game_text_host.h"
+#include "gamewindow/gamefiles/game_text_host.h"
 #include "gamewindow/chess_form.h"
 #include "platform/dos_paths.h"
 #include "settings/messages/message_boxes.h"

@@ -4,7 +4,7 @@
 
 #include "game/core/fen.h"
 #include "game/files/game_info.h"
-#include "game/form/game_select.h"
+#include "gamewindow/gamefiles/game_select.h"
 #include "gamewindow/chess_form.h"
 #include "settings/qt/qt_text.h"
 #include "settings/store/settings_record.h"

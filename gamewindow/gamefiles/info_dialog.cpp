@@ -1,4 +1,4 @@
-#include "game/form/info_dialog.h"
+#include "gamewindow/gamefiles/info_dialog.h"
 
 #include <QGridLayout>
 #include <QLabel>

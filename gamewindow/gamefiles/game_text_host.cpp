@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 
 #include "game/core/game_text_store.h"
-#include "game/form/game_text_host.h"
+#include "gamewindow/gamefiles/game_text_host.h"
 #include "settings/messages/message_boxes.h"
 #include "settings/qt/qt_text.h"
 

@@ -1,4 +1,4 @@
-#include "game/form/game_select.h"
+#include "gamewindow/gamefiles/game_select.h"
 
 #include "gamewindow/dialogs/select_dlg.h"
 
