@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
   if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
   std::vector<fs::path> files;
   for (int i = 1; i < argc; ++i) {
-    const fs::path arg = argv[i];
+    // Absolute, because targets that touch files change the working directory.
+    const fs::path arg = fs::absolute(argv[i]);
     std::error_code ec;
     if (fs::is_regular_file(arg, ec)) {
       files.push_back(arg);
