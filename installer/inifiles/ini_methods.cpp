@@ -5,6 +5,7 @@
 #include "installer/core/main_window.h"
 #include "installer/dosfiles/text_lines.h"
 #include "installer/inifiles/ini_text.h"
+#include "installer/system/drive_confinement.h"
 #include "installer/strings/install_strings.h"
 #include "platform/dos_paths.h"
 #include "platform/path_text.h"
@@ -71,6 +72,8 @@ bool TMainWindow1::WriteToIni(const std::string& file, const std::string& sectio
         }
         return platform::WriteProfileString(section, key, value);
     }
+    // SYSTEM.INI and private files are edited only inside the drives folder.
+    if (!installer::system::HostPathOnDrives(IniFilePath(*this, file))) return false;
     if (systemIni) SystemIniChanged = true;
     platform::FlushPrivateProfile(file);
     if (section.empty()) {
@@ -105,7 +108,9 @@ void TMainWindow1::FlushIniFile() {
     BackupFile(name, backup);
     const bool exists = platform::FileExists(name);
     if (IniTextHasNoSection(lines)) {
-        if (const auto host = platform::ToHostPath(name)) {
+        // The uninstall deletes only files the install created, through their FILE lines.
+        if (Uninstalling) return;
+        if (const auto host = installer::system::HostPathOnDrives(name)) {
             std::error_code ec;
             std::filesystem::remove(*host, ec);
         }

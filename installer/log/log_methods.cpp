@@ -54,6 +54,12 @@ std::string BackupNameOf(const TMainWindow1& w, const std::string& file) {
   return backup;
 }
 
+// The log is kept, read and deleted only inside the drives folder.
+std::optional<std::string> LogHostPath(const std::string& logName) {
+  const auto host = installer::system::HostPathOnDrives(logName);
+  return host ? std::optional<std::string>(host->string()) : std::nullopt;
+}
+
 // Undoes or collects one line; deferred lines go to `deferred` when it is given.
 bool ReplayLogLine(TMainWindow1& w, const std::string& line, std::vector<DeferredUndo>* deferred) {
   std::string arg;
@@ -95,8 +101,12 @@ bool ReplayLogLine(TMainWindow1& w, const std::string& line, std::vector<Deferre
       AddScriptItem(w.ConfList, arg, "");
       return true;
     case TLogLineKind::Ini:
-    case TLogLineKind::IniDel:
+    case TLogLineKind::IniDel: {
       if (arg.empty()) return false;
+      // Like every other line, an INI line may only reach a file on the drives.
+      std::string rest = arg;
+      if (!installer::system::HostPathOnDrives(w.NextField(rest))) return false;
+    }
       [[fallthrough]];
     case TLogLineKind::Font:
       if (deferred) {
@@ -121,7 +131,7 @@ bool ReplayLogLine(TMainWindow1& w, const std::string& line, std::vector<Deferre
 
 void TMainWindow1::OpenLogFile() {
   if (LogName.empty()) return;
-  const auto host = platform::ToHostPath(LogName);
+  const auto host = LogHostPath(LogName);
   std::error_code ec;
   if (host && !fs::exists(*host, ec)) return;
   // An earlier installation's lines go in front of what this run logged before the log
@@ -138,17 +148,17 @@ void TMainWindow1::AddLogFile(const std::string& line) { LogLines.push_back(line
 
 void TMainWindow1::CloseLogFile() {
   if (LogName.empty()) return;
-  const auto host = platform::ToHostPath(LogName);
+  const auto host = LogHostPath(LogName);
   if (!host || !WriteLogLines(*host, LogLines)) WriteError(142, LogName);
 }
 
 bool TMainWindow1::BackupFile(const std::string& fileName, std::string& backupName) {
   backupName = BackupNameOf(*this, fileName);
-  const auto from = platform::ToHostPath(fileName);
-  const auto to = platform::ToHostPath(backupName);
+  const auto from = installer::system::HostPathOnDrives(fileName);
+  const auto to = installer::system::HostPathOnDrives(backupName);
   if (!from || !to) return false;
-  const auto bytes = platform::ReadFileBytes(*from, std::numeric_limits<size_t>::max());
-  return bytes && platform::WriteFileAtomic(*to, *bytes);
+  const auto bytes = platform::ReadFileBytes(from->string(), std::numeric_limits<size_t>::max());
+  return bytes && platform::WriteFileAtomic(to->string(), *bytes);
 }
 
 bool TMainWindow1::MakeDir(const std::string& dir) {
@@ -156,6 +166,7 @@ bool TMainWindow1::MakeDir(const std::string& dir) {
     return true;
   }
   const std::string d = StripBackslash(dir);
+  if (!installer::system::HostPathOnDrives(d)) return false;
   const size_t cut = d.find_last_of("\\:");
   const std::string parent = cut == std::string::npos ? std::string() : d.substr(0, cut + 1);
   if (parent == d || parent == dir) return false;  // a drive that is not there
@@ -166,7 +177,7 @@ bool TMainWindow1::MakeDir(const std::string& dir) {
 }
 
 bool TMainWindow1::RemoveDir(const std::string& dir) {
-  const auto host = platform::ToHostPath(StripBackslash(dir));
+  const auto host = installer::system::HostPathOnDrives(StripBackslash(dir));
   std::error_code ec;
   return host && fs::is_directory(*host, ec) && fs::remove(*host, ec);
 }
@@ -211,9 +222,10 @@ void TMainWindow1::UninstallProgram() {
       ConsumeList(RemoveList, [&](TScriptItem& item) {
         std::string file = item.Text;
         FileReplaceAll(file);
-        if (const auto host = platform::ToHostPath(file)) {
+        // The script names these files; they may only be on the drives.
+        if (const auto host = installer::system::HostPathOnDrives(file)) {
           std::error_code ec;
-          fs::remove(*host, ec);
+          if (fs::is_regular_file(*host, ec)) fs::remove(*host, ec);
         }
       });
       std::vector<std::string> dirsLeft;
@@ -227,7 +239,7 @@ void TMainWindow1::UninstallProgram() {
 
       // What could not be undone stays in the log, so that the uninstall can be run
       // again; a complete uninstall removes the log.
-      const auto host = platform::ToHostPath(LogName);
+      const auto host = LogHostPath(LogName);
       if (failed.empty()) {
         std::error_code ec;
         if (host) fs::remove(*host, ec);

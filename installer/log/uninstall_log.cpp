@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "installer/strings/install_strings.h"
+#include "installer/system/drive_confinement.h"
 #include "platform/dos_paths.h"
 #include "platform/file_io.h"
 #include "platform/path_text.h"
@@ -42,8 +43,8 @@ std::string BackupName(const std::string& fileName, const std::string& bakExt) {
 }
 
 bool MoveToBackup(const std::string& a, const std::string& b) {
-  const auto hostA = platform::ToHostPath(a);
-  const auto hostB = platform::ToHostPath(b);
+  const auto hostA = installer::system::HostPathOnDrives(a);
+  const auto hostB = installer::system::HostPathOnDrives(b);
   if (!hostA || !hostB) return false;
   std::error_code ec;
   if (fs::is_regular_file(*hostB, ec)) fs::remove(*hostB, ec);

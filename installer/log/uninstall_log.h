@@ -17,7 +17,8 @@ TLogLineKind ClassifyLogLine(const std::string& line, std::string& argument);
 // replaced by bakExt, or bakExt appended when it has none.
 std::string BackupName(const std::string& fileName, const std::string& bakExt);
 
-// Deletes any file b, then renames file a to b; true when the rename succeeded.
+// Deletes any file b, then renames file a to b; true when the rename succeeded. Both
+// must lie inside the drives folder.
 bool MoveToBackup(const std::string& a, const std::string& b);
 
 // Reads a text file's lines (CR LF or LF); false when it cannot be read.
