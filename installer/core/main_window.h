@@ -177,6 +177,7 @@ public:
     // first button left, top, width, height, step across, step down, label offsets.
     static constexpr std::array<int32_t, 8> ButtonGrid{26, 100, 105, 35, 0, 45, 135, 11};
     std::vector<std::string> LogLines;        // the uninstall log in memory
+    std::size_t LogLinesInFile = 0;           // of them, those read from or written to the file
     std::string PrivateIniName;               // the loaded private INI file, "" = none
     std::vector<std::string> PrivateIniLines; // its text
     std::deque<std::string> DirsToRemove;     // filled by the uninstall replay

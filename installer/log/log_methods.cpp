@@ -1,5 +1,6 @@
 // TMainWindow1's uninstall log, backups, directories and the uninstall run.
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 
@@ -134,14 +135,17 @@ void TMainWindow1::OpenLogFile() {
   const auto host = LogHostPath(LogName);
   std::error_code ec;
   if (host && !fs::exists(*host, ec)) return;
-  // An earlier installation's lines go in front of what this run logged before the log
-  // was opened (directories made by the directory dialog's Browse).
+  // The file's lines replace those of the list it was read into or written from; what
+  // this run logged since (directories made by the directory dialog's Browse) follows.
   std::vector<std::string> loaded;
   if (!host || !ReadLogLines(*host, loaded)) {
     WriteError(142, LogName);
     return;
   }
-  LogLines.insert(LogLines.begin(), loaded.begin(), loaded.end());
+  loaded.insert(loaded.end(), LogLines.begin() + std::ptrdiff_t(std::min(LogLinesInFile, LogLines.size())),
+                LogLines.end());
+  LogLines = std::move(loaded);
+  LogLinesInFile = LogLines.size();
 }
 
 void TMainWindow1::AddLogFile(const std::string& line) { LogLines.push_back(line); }
@@ -149,7 +153,11 @@ void TMainWindow1::AddLogFile(const std::string& line) { LogLines.push_back(line
 void TMainWindow1::CloseLogFile() {
   if (LogName.empty()) return;
   const auto host = LogHostPath(LogName);
-  if (!host || !WriteLogLines(*host, LogLines)) WriteError(142, LogName);
+  if (!host || !WriteLogLines(*host, LogLines)) {
+    WriteError(142, LogName);
+    return;
+  }
+  LogLinesInFile = LogLines.size();
 }
 
 bool TMainWindow1::BackupFile(const std::string& fileName, std::string& backupName) {
@@ -219,6 +227,16 @@ void TMainWindow1::UninstallProgram() {
       if (NotEmptyList(ConfList)) UninstallConfigSys();
       if (NotEmptyList(ItemList)) UninstallProgMan();
 
+      // A complete uninstall deletes the log first, so that the directory holding it goes
+      // with the others.
+      const auto logHost = LogHostPath(LogName);
+      if (failed.empty()) {
+        std::error_code ec;
+        if (logHost) fs::remove(*logHost, ec);
+        LogName.clear();
+        LogLines.clear();
+        LogLinesInFile = 0;
+      }
       ConsumeList(RemoveList, [&](TScriptItem& item) {
         std::string file = item.Text;
         FileReplaceAll(file);
@@ -238,17 +256,12 @@ void TMainWindow1::UninstallProgram() {
       }
 
       // What could not be undone stays in the log, so that the uninstall can be run
-      // again; a complete uninstall removes the log.
-      const auto host = LogHostPath(LogName);
-      if (failed.empty()) {
-        std::error_code ec;
-        if (host) fs::remove(*host, ec);
-        LogName.clear();
-        LogLines.clear();
-      } else {
+      // again.
+      if (!failed.empty()) {
         LogLines = failed;
         LogLines.insert(LogLines.end(), dirsLeft.rbegin(), dirsLeft.rend());
-        if (!host || !WriteLogLines(*host, LogLines)) WriteError(142, LogName);
+        if (!logHost || !WriteLogLines(*logHost, LogLines)) WriteError(142, LogName);
+        LogLinesInFile = LogLines.size();
       }
     }
   }
