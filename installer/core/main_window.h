@@ -281,8 +281,13 @@ public:
                            int32_t mode);
     // INI files.
     bool UpdateIniFiles();
+    // keepEmpty: an empty value is written as such (the undo of a key that was empty)
+    // instead of deleting the key.
     bool WriteToIni(const std::string& file, const std::string& section,
-                    const std::string& key, const std::string& value, bool remove);
+                    const std::string& key, const std::string& value, bool remove,
+                    bool keepEmpty = false);
+    // The undo of an INISECT line: the section goes when nothing is left in it.
+    void RemoveAddedIniSection(const std::string& file, const std::string& section);
     void LoadIniFile(const std::string& file);
     void FlushIniFile();
     bool EmptyIniFile() const;

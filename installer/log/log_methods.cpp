@@ -16,8 +16,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// INI, INIDEL and FONT lines are undone after the others, last first, so that two
-// changes of one key restore the value from before the first.
+// INI, INIDEL, INISECT and FONT lines are undone after the others, last first, so that
+// two changes of one key restore the value from before the first and a section the
+// install added goes after its keys. FILE lines come after them, in their order, so that
+// an INI file the install created is judged by what the undo left in it.
 struct DeferredUndo {
   TLogLineKind kind;
   std::string argument;
@@ -31,13 +33,19 @@ void UndoDeferred(TMainWindow1& w, const DeferredUndo& d) {
   std::string rest = d.argument;
   const std::string file = w.NextField(rest);
   const std::string section = w.NextField(rest);
+  if (d.kind == TLogLineKind::IniSection) {
+    w.RemoveAddedIniSection(file, section);
+    return;
+  }
   const size_t eq = rest.find('=');
   std::string key = rest.substr(0, eq);
   while (!key.empty() && static_cast<unsigned char>(key.back()) <= ' ') key.pop_back();
   std::string value = eq == std::string::npos ? std::string() : rest.substr(eq + 1);
   const size_t start = value.find_first_not_of(" \t");
   value = start == std::string::npos ? std::string() : value.substr(start);
-  w.WriteToIni(file, section, key, value, d.kind == TLogLineKind::IniDel);
+  // "key=" is a key that was there with an empty value: it gets that value back.
+  const bool keepEmpty = d.kind == TLogLineKind::Ini && eq != std::string::npos && value.empty();
+  w.WriteToIni(file, section, key, value, d.kind == TLogLineKind::IniDel, keepEmpty);
 }
 
 bool IsRunningInstaller(TMainWindow1& w, const std::string& file) {
@@ -55,6 +63,32 @@ std::string BackupNameOf(const TMainWindow1& w, const std::string& file) {
   return backup;
 }
 
+// Nothing in it but blanks (or nothing at all): what an undo leaves of a file it created.
+bool HoldsOnlyBlanks(const fs::path& host) {
+  constexpr std::uintmax_t kLargestBlank = 4096;
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(host, ec);
+  if (ec || size > kLargestBlank) return false;
+  const auto bytes = platform::ReadFileBytes(host.string(), kLargestBlank);
+  if (!bytes) return false;
+  return std::all_of(bytes->begin(), bytes->end(),
+                     [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == '\x1A'; });
+}
+
+// The undo of a FILE line.
+bool DeleteLoggedFile(TMainWindow1& w, const std::string& file) {
+  const auto host = installer::system::HostPathOnDrives(file);
+  if (!host) return false;
+  std::error_code ec;
+  if (!fs::is_regular_file(*host, ec) || IsRunningInstaller(w, file)) return true;
+  // An empty file is nobody's: no question for it.
+  if (!HoldsOnlyBlanks(*host) &&
+      (PosNoCase(w.System.SystemDir(), file) > 0 || PosNoCase(w.System.WindowsDir(), file) > 0)) {
+    if (!w.AskYesNo(w.MessageText(145), file, 145)) return true;
+  }
+  return fs::remove(*host, ec);
+}
+
 // The log is kept, read and deleted only inside the drives folder.
 std::optional<std::string> LogHostPath(const std::string& logName) {
   const auto host = installer::system::HostPathOnDrives(logName);
@@ -68,20 +102,19 @@ bool ReplayLogLine(TMainWindow1& w, const std::string& line, std::vector<Deferre
   switch (kind) {
     case TLogLineKind::Empty:
       return true;
-    case TLogLineKind::File: {
+    case TLogLineKind::File:
       // A log is a file like any other: it may only name files on the drives.
-      const auto host = installer::system::HostPathOnDrives(arg);
-      if (!host) return false;
-      std::error_code ec;
-      if (!fs::is_regular_file(*host, ec) || IsRunningInstaller(w, arg)) return true;
-      if (PosNoCase(w.System.SystemDir(), arg) > 0 || PosNoCase(w.System.WindowsDir(), arg) > 0) {
-        if (!w.AskYesNo(w.MessageText(145), arg, 145)) return true;
+      if (!installer::system::HostPathOnDrives(arg)) return false;
+      if (deferred) {
+        deferred->push_back({kind, arg});
+        return true;
       }
-      return fs::remove(*host, ec);
-    }
+      return DeleteLoggedFile(w, arg);
     case TLogLineKind::Restore: {
-      // A replaced file that existed before: its backup goes back over it.
-      const std::string backup = BackupNameOf(w, arg);
+      // A replaced file that existed before: its backup goes back over it (under the
+      // name earlier versions gave it when there is none under today's).
+      std::string backup = BackupNameOf(w, arg);
+      if (!platform::FileExists(backup)) backup = LegacyBackupName(arg, w.BakExt);
       const auto host = installer::system::HostPathOnDrives(arg);
       const auto backupHost = installer::system::HostPathOnDrives(backup);
       std::error_code ec;
@@ -102,7 +135,8 @@ bool ReplayLogLine(TMainWindow1& w, const std::string& line, std::vector<Deferre
       AddScriptItem(w.ConfList, arg, "");
       return true;
     case TLogLineKind::Ini:
-    case TLogLineKind::IniDel: {
+    case TLogLineKind::IniDel:
+    case TLogLineKind::IniSection: {
       if (arg.empty()) return false;
       // Like every other line, an INI line may only reach a file on the drives.
       std::string rest = arg;
@@ -166,7 +200,11 @@ bool TMainWindow1::BackupFile(const std::string& fileName, std::string& backupNa
   const auto to = installer::system::HostPathOnDrives(backupName);
   if (!from || !to) return false;
   const auto bytes = platform::ReadFileBytes(from->string(), std::numeric_limits<size_t>::max());
-  return bytes && platform::WriteFileAtomic(to->string(), *bytes);
+  if (!bytes || !platform::WriteFileAtomic(to->string(), *bytes)) return false;
+  // The backup keeps the file's time stamp, which it gets back when it is restored.
+  std::error_code ec;
+  fs::last_write_time(*to, fs::last_write_time(*from, ec), ec);
+  return true;
 }
 
 bool TMainWindow1::MakeDir(const std::string& dir) {
@@ -220,9 +258,16 @@ void TMainWindow1::UninstallProgram() {
           failed.push_back(line);
         }
       }
-      for (auto it = deferred.rbegin(); it != deferred.rend(); ++it) UndoDeferred(*this, *it);
-
+      for (auto it = deferred.rbegin(); it != deferred.rend(); ++it)
+        if (it->kind != TLogLineKind::File) UndoDeferred(*this, *it);
       FlushIniFile();
+      for (const DeferredUndo& d : deferred) {
+        if (d.kind == TLogLineKind::File && !DeleteLoggedFile(*this, d.argument)) {
+          UninstallSucceeded = false;
+          failed.push_back("FILE " + d.argument);
+        }
+      }
+
       if (NotEmptyList(PathList) || NotEmptyList(AutoList)) UninstallAutoExec();
       if (NotEmptyList(ConfList)) UninstallConfigSys();
       if (NotEmptyList(ItemList)) UninstallProgMan();
