@@ -136,20 +136,23 @@ void TMainWindow1::FlushIniFile() {
         // The uninstall brings back the install's backup when it holds what the undo made.
         if (Uninstalling && RestoreBackupIfSame(name, BakExt, lines)) return;
     }
-    std::string backup;
-    BackupFile(name, backup);
-    if (IniTextHasNoSection(lines)) {
-        // The uninstall deletes only files the install created, through their FILE lines.
-        if (Uninstalling) return;
+    if (Uninstalling) {
+        // The uninstall deletes only files the install created, through their FILE lines,
+        // so a file it leaves without a line is left to them.
+        if (!exists || lines.empty()) return;
+    } else if (IniTextHasNoSection(lines)) {
+        std::string backup;
+        BackupFile(name, backup);
         if (const auto host = installer::system::HostPathOnDrives(name)) {
             std::error_code ec;
             std::filesystem::remove(*host, ec);
         }
         return;
     }
-    if (!exists) {
-        // While uninstalling, a missing file is one the uninstall deleted: it stays gone.
-        if (Uninstalling) return;
+    if (exists) {
+        std::string backup;
+        BackupFile(name, backup);
+    } else {
         AddLogFile("FILE " + name);
     }
     SaveTextLines(name, lines);
