@@ -98,6 +98,34 @@ TEST(EcoTable, GameTextIsThePliesInBareKeysEachFollowedByABlank) {
   EXPECT_EQ(game::EcoGameText(history, 0, 0), "");
 }
 
+std::vector<std::string> ShippedTable() {
+  const auto bytes = platform::ReadFileBytes(std::string(VP_SOURCE_DIR) + "/data/eco.dat");
+  std::vector<std::string> lines;
+  if (bytes)
+    for (std::string& line : platform::SplitLines(*bytes))
+      if (!line.empty()) lines.push_back(std::move(line));
+  game::SortEcoLines(lines);
+  return lines;
+}
+
+TEST(EcoData, LongLinesOfTheShippedTableAreFound) {
+  const auto lines = ShippedTable();
+  struct Case {
+    const char* game;
+    const char* eco;
+    const char* name;
+  };
+  for (const Case& c : {Case{"e2e4 c7c5 g1f3 d7d6 d2d4 c5d4 f3d4 g8f6 b1c3 a7a6 ", "B90", "Sicilian Defense: Najdorf Variation"},
+                        Case{"e2e4 e7e5 g1f3 b8c6 f1b5 ", "C60", "Ruy Lopez"},
+                        Case{"d2d4 d7d5 c2c4 ", "D06", "Queen's Gambit"},
+                        Case{"e2e4 c7c5 ", "B20", "Sicilian Defense"}}) {
+    std::string eco, name;
+    ASSERT_TRUE(game::FindEco(lines, c.game, eco, 6, name, 255)) << c.game;
+    EXPECT_EQ(eco, c.eco) << c.game;
+    EXPECT_EQ(name, c.name) << c.game;
+  }
+}
+
 // Every opening of the shipped table replays from the start position: each move of its
 // key is a legal move where it stands.
 TEST(EcoData, EveryKeyReplaysLegallyFromTheStart) {
