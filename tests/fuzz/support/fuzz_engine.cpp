@@ -6,8 +6,13 @@
 
 namespace fuzz {
 
-void StartEngine(bool useBook) {
+platform::FakeClock& Clock() {
   static platform::FakeClock clock(100000);
+  return clock;
+}
+
+void StartEngine(bool useBook) {
+  Clock();
   EngineDone();
   InitEngineUnit();
   RandomSeed(12345);
@@ -19,12 +24,14 @@ void StartEngine(bool useBook) {
 
 bool ThinkBriefly(int16_t depth) {
   if (EngineSetDepth(depth) != 0) return false;
-  if (EngineThink(1 << 30) != 0) return false;
-  // The clock stands still, so a slice ends when the search reaches its depth; the
-  // count only keeps a fault from hanging the run.
+  // A budget of a few ticks on a clock that moves only between slices: the think ends
+  // at its depth or its budget, the same way on every run.
+  if (EngineThink(20) != 0) return false;
   TEngineStatus status = esThinking;
-  for (int i = 0; i < 1000 && status == esThinking; ++i)
-    if (EngineRunSlice(1 << 30, status) != 0) return false;
+  for (int i = 0; i < 1000 && status == esThinking; ++i) {
+    if (EngineRunSlice(0, status) != 0) return false;
+    Clock().advanceMs(20);
+  }
   if (status == esThinking) EngineCancel();
   return status == esIdle;
 }
