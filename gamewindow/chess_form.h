@@ -390,6 +390,9 @@ public:
   void StoreComment();
   void ShowComment();
   void AddToComment(const std::string& text);
+  void SetCommentText(const std::string& text);
+  std::string CommentBytes; // the comment panel's text as given, and as shown
+  QString CommentShown;
   void ShowCommentMemo();
   void HideCommentMemo();
   void CommentMessageBox(bool replaying);

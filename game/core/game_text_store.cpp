@@ -174,15 +174,33 @@ std::string PGNTagLineValue(std::string_view line) {
 
 bool GameTextStore::WritePGNComment(std::string_view comment) {
   if (comment.empty()) return false;
-  const std::string text = FlattenComment(comment, true);
-  if (int(text.size()) <= PendingRoom() - 2) {
-    WriteGameToken("{" + settings::TrimBoth(text) + "}");
-    return true;
+  const std::string text = settings::TrimBoth(FlattenComment(comment, true));
+  if (text.empty()) return false;
+  // Word by word, so that the closing brace counts against the line's width and no line
+  // of the comment begins with "%", which readers take for an escape line.
+  std::vector<std::string> words;
+  for (std::string rest = text; !rest.empty();) {
+    std::string word = settings::NextWord(rest);
+    if (!word.empty()) words.push_back(std::move(word));
   }
-  std::optional<std::string_view> cursor(text);
-  WriteGameToken("{" + NextWrappedLine(cursor, PendingRoom() - 1));
-  while (cursor) WriteGameToken(NextWrappedLine(cursor, PendingRoom() - 1));
-  pendingLine_ += '}';
+  words.front().insert(0, 1, '{');
+  words.back() += '}';
+  for (const std::string& word : words) {
+    if (int(word.size()) <= PendingRoom()) {
+      WriteGameToken(word);
+      continue;
+    }
+    // The word starts a new line. One that begins with "%" takes words before it along.
+    std::string carried = word;
+    while (carried.front() == '%' && !pendingLine_.empty()) {
+      const std::size_t blank = pendingLine_.rfind(' ');
+      const std::size_t from = blank == std::string::npos ? 0 : blank + 1;
+      carried = pendingLine_.substr(from) + ' ' + carried;
+      pendingLine_.resize(blank == std::string::npos ? 0 : blank);
+    }
+    FlushPendingLine();
+    pendingLine_ = carried;
+  }
   return true;
 }
 
