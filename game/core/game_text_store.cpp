@@ -37,7 +37,13 @@ std::string FlattenComment(std::string_view comment, bool pgn) {
 
 // --- reading -------------------------------------------------------------------------------
 
+void GameTextStore::Changed() {
+  static uint64_t lastRevision = 0;
+  revision_ = ++lastRevision;
+}
+
 void GameTextStore::ResetGameText(const std::string& fileName) {
+  Changed();
   lines_.clear();
   pendingLine_.clear();
   fileName_ = fileName;
@@ -56,6 +62,7 @@ bool GameTextStore::OpenGameText(const std::string& fileName) {
     if (host_ == nullptr || !host_->GetClipboardText(text)) return false;
     if (text.size() > kClipboardTextMax) text.resize(kClipboardTextMax);
     lines_ = SplitTextLines(text);
+    Changed();
     return true;
   }
   if (host_ != nullptr) host_->BeginWait();
@@ -70,6 +77,7 @@ bool GameTextStore::OpenGameText(const std::string& fileName) {
   std::string_view view(*bytes);
   if (view.substr(0, 3) == "\xEF\xBB\xBF") view.remove_prefix(3);
   lines_ = SplitTextLines(view);
+  Changed();
   return true;
 }
 
@@ -89,6 +97,7 @@ void GameTextStore::SeekGameLine(int32_t index) {
 void GameTextStore::FlushPendingLine() {
   if (pendingLine_.empty()) return;
   lines_.push_back(std::move(pendingLine_));
+  Changed();
   pendingLine_.clear();
 }
 
@@ -100,6 +109,7 @@ int16_t GameTextStore::PendingRoom() const {
 void GameTextStore::WriteGameLine(const std::string& text) {
   FlushPendingLine();
   lines_.push_back(text);
+  Changed();
 }
 
 void GameTextStore::WriteGameToken(const std::string& token) {
@@ -232,6 +242,7 @@ bool GameTextStore::SaveGameText() {
 }
 
 void GameTextStore::ClearGameText() {
+  Changed();
   lines_.clear();
   pendingLine_.clear();
   fileName_.clear();

@@ -51,4 +51,11 @@ std::vector<std::string> PGNGameList(const std::vector<std::string>& lines) {
   return PGNGameList(lines, PGNGameSpans(lines));
 }
 
+void PgnGameIndex::Update(const GameTextStore& store) {
+  if (revision_ != 0 && revision_ == store.Revision()) return;
+  revision_ = store.Revision();
+  games_ = PGNGameSpans(store.Lines());
+  list_ = PGNGameList(store.Lines(), games_);
+}
+
 } // namespace game

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/game_text_store.h"
 #include "game/pgn/pgn_game_bounds.h"
 
 namespace game {
@@ -13,5 +14,19 @@ namespace game {
 // date, " round " round, "; " white, " vs " black and " " result.
 std::vector<std::string> PGNGameList(const std::vector<std::string>& lines, const std::vector<TPgnGameSpan>& games);
 std::vector<std::string> PGNGameList(const std::vector<std::string>& lines);
+
+// The games of a store's text and their list, made again only when the text changed: a
+// library kept open lists its games once however many of them are loaded.
+class PgnGameIndex {
+public:
+  void Update(const GameTextStore& store);
+  const std::vector<TPgnGameSpan>& Games() const { return games_; }
+  const std::vector<std::string>& List() const { return list_; }
+
+private:
+  uint64_t revision_ = 0;
+  std::vector<TPgnGameSpan> games_;
+  std::vector<std::string> list_;
+};
 
 } // namespace game

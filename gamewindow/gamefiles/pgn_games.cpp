@@ -118,8 +118,10 @@ bool TChessForm::LoadPGN(const std::string& fileName) {
   ConnectGameFileCommands();
   if (!GameText.OpenGameText(fileName)) return false;
   const std::vector<std::string>& lines = GameText.Lines();
-  const std::vector<game::TPgnGameSpan> games = game::PGNGameSpans(lines);
-  const int chosen = ChooseFromList(this, game::PGNGameList(lines, games));
+  static game::PgnGameIndex index;
+  index.Update(GameText);
+  const std::vector<game::TPgnGameSpan>& games = index.Games();
+  const int chosen = ChooseFromList(this, index.List());
   if (chosen < 0 || std::size_t(chosen) >= games.size()) {
     if (!KeepLibrary()) GameText.ClearGameText();
     return true;
