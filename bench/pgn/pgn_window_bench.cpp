@@ -127,8 +127,8 @@ void BM_WindowLoadsEveryGameOfTheLibrary(benchmark::State& state) {
   state.counters["games"] = kGames;
   state.counters["plies"] = double(plies);
   state.counters["boxes"] = w.presenter.count;
-  state.counters["ms_per_game"] =
-      benchmark::Counter(double(kGames) * 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_game"] =
+      benchmark::Counter(double(kGames), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_WindowLoadsEveryGameOfTheLibrary)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -157,6 +157,8 @@ void WriteMoveLines(GameTextStore& store, int firstPly, int lastPly, const std::
   std::string line;
   for (int ply = firstPly; ply < lastPly; ++ply) {
     if (line.empty()) line = MoveNumberPrefix(ply);
+    // A padded move can end without a blank (a promotion with check: e7-e8=Q+).
+    else if (!settings::IsBlank(line.back())) line += ' ';
     line += plyText(ply);
     const std::string* comment = plyComment(ply);
     const bool commented = comment != nullptr && !comment->empty();

@@ -97,7 +97,10 @@ void TChessForm::FinaliseLoad() {
 
 bool TChessForm::SaveGame(const std::string& fileName) {
   ConnectGameFileCommands();
+  // The shown ply's comment goes into the game and stays in the panel, so a second save
+  // still has it.
   StoreComment();
+  ShowPlyComment();
   GameExt = game::UpperExtension(fileName);
   bool written = false;
   if (GameExt == ".PGN")

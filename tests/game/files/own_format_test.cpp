@@ -161,6 +161,13 @@ TEST(MoveLines, NumbersTurnsAndComments) {
   EXPECT_EQ(store.Lines(), (std::vector<std::string>{"1...          e7-e5", "2.   Ng1-f3", "COMMENT Site: nowhere",
                                                      "2...          Nb8-c6", "3.   Bf1-b5",
                                                      "COMMENT 1. a move number"}));
+
+  // A promotion with check fills its column: the next move still follows a blank.
+  game::GameTextStore promotion;
+  game::WriteMoveLines(
+      promotion, 70, 72, [](int ply) { return ply == 70 ? std::string(" d7-d8=Q+") : std::string("Rh8xd8   "); },
+      [](int) -> const std::string* { return nullptr; });
+  EXPECT_EQ(promotion.Lines(), (std::vector<std::string>{"36.   d7-d8=Q+ Rh8xd8"}));
 }
 
 TEST(OwnSections, RecognisedOnTrimmedUpperCasedLines) {
