@@ -4,8 +4,10 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
+#include "game/core/utf8_text.h"
 #include "gamewindow/chess_form.h"
 #include "gamewindow/gamefiles/game_texts.h"
+#include "platform/cp1252.h"
 #include "settings/messages/message_boxes.h"
 #include "settings/qt/qt_text.h"
 
@@ -47,7 +49,10 @@ void TChessForm::ShowPlyComment() {
 void TChessForm::CommentMessageBox(bool replaying) {
   const settings::TMsgDlgButtons buttons =
       replaying ? settings::Buttons({settings::mbOK, settings::mbCancel}) : settings::Buttons({settings::mbOK});
-  const int answer = settings::LanguageMessageDlg(GetCommentText(), settings::mtInformation, buttons);
+  // Boxes show Windows-1252 text; a game file's UTF-8 comment is shown as far as that goes.
+  std::string text = GetCommentText();
+  if (game::IsUtf8Text(text)) text = platform::Utf8ToCp1252(text);
+  const int answer = settings::LanguageMessageDlg(text, settings::mtInformation, buttons);
   if (replaying && answer == settings::mrCancel) GameState = gsQuietReplay;
 }
 

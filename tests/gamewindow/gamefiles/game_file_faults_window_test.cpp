@@ -154,6 +154,10 @@ TEST_F(GameFileFaults, Utf8TextsShownAndKept) {
   f.SetCommentText(f.MoveHistory.InitialComment);
   EXPECT_EQ(f.CommentMemo->toPlainText(), QString::fromUtf8("Gr\u00fc\u00dfe"));
   EXPECT_EQ(f.GetCommentText(), "Gr\xC3\xBC\xC3\x9F" "e");
+  presenter_.Requests.clear();
+  f.CommentMessageBox(false);
+  ASSERT_EQ(presenter_.Requests.size(), 1u);
+  EXPECT_EQ(presenter_.Requests[0].text, "Gr\xFC\xDF" "e"); // boxes take Windows-1252
   f.CommentMemo->clear();
   ASSERT_TRUE(f.SaveGame(PathOf("again.pgn")));
   const std::string again = ReadText(PathOf("again.pgn"));
