@@ -399,3 +399,33 @@ TEST_F(TextStoreTest, SaveToClipboard) {
 }
 
 } // namespace
+
+namespace {
+
+// A wrapped comment never ends a line past 79 columns with its brace, and no line of it
+// begins with "%" (a reader skips such a line as an escape line).
+TEST(TextStoreComments, WrappedCommentLinesStayReadable) {
+  for (int start = 0; start < 40; ++start) {
+    game::GameTextStore store;
+    store.WriteGameToken(std::string(std::size_t(start), 'x'));
+    std::string comment;
+    for (int i = 0; i < 30; ++i) comment += (i % 3 != 2 ? "%w" : "ab") + std::to_string(i) + " ";
+    ASSERT_TRUE(store.WritePGNComment(comment + "end"));
+    store.FlushPendingLine();
+    std::string joined;
+    for (const std::string& line : store.Lines()) {
+      EXPECT_LE(line.size(), 79u) << line;
+      EXPECT_NE(line.front(), '%') << line;
+      joined += line + " ";
+    }
+    EXPECT_NE(joined.find(comment + "end}"), std::string::npos) << joined;
+  }
+  // A comment that fills its line exactly with the brace.
+  game::GameTextStore store;
+  store.WriteGameToken(std::string(70, 'x'));
+  store.WritePGNComment("abcdefg");
+  store.FlushPendingLine();
+  EXPECT_EQ(store.Lines().back(), "{abcdefg}");
+}
+
+} // namespace
