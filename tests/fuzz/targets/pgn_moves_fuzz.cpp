@@ -14,9 +14,14 @@ class Sink : public game::PgnMoveSink {
 public:
   explicit Sink(fuzz::FuzzGame& game) : game_(game) {}
   void AddComment(const std::string& text) override { comments_ += text.size(); }
-  bool IsPlyNumber(const std::string& token) override { return game_.TurnIsPly(token); }
-  bool PlayMove(const std::string& token) override { return game_.GameOver() || game_.EnterMove(token); }
-  void Result(const std::string& token) override { game::ResultTokenIsPly(token, EngineSideToMove()); }
+  bool PlayMove(const std::string& token, std::size_t line) override {
+    if (line >= lines_) std::abort();
+    return game_.GameOver() || game_.EnterMove(token);
+  }
+  void Result(const std::string& token, std::size_t) override {
+    if (!game_.GameOver() && game::ResultTokenIsPly(token, EngineSideToMove())) game_.EnterMove(token);
+  }
+  std::size_t lines_ = 0;
 
 private:
   fuzz::FuzzGame& game_;
@@ -39,6 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (!started) return 0;
   Sink sink(game);
-  game::ReadPGNMoves(lines, tags.Found ? tags.EventLine + 1 : 0, sink);
+  sink.lines_ = lines.size();
+  if (tags.Found) game::ReadPGNMoves(lines, tags.Span, sink);
   return 0;
 }
