@@ -101,7 +101,11 @@ TEST_P(AutoExecPath, AddsDirectoriesAndUninstallRemovesThem) {
     EXPECT_TRUE(w.UpdateAutoExec());
     EXPECT_EQ(ReadDosFile(kAuto), Crlf(c.after));
     EXPECT_EQ(w.LogLines, c.log);
-    EXPECT_EQ(ReadDosFile("C:\\AUTOEXEC.BAT.ORV"), Crlf(c.before));
+    // A file left as it was is neither rewritten nor backed up.
+    if (c.after != c.before)
+        EXPECT_EQ(ReadDosFile("C:\\AUTOEXEC.BAT.ORV"), Crlf(c.before));
+    else
+        EXPECT_FALSE(platform::FileExists("C:\\AUTOEXEC.BAT.ORV"));
     EXPECT_EQ(w.AutoPathChanged, !c.log.empty());
     if (c.log.empty()) return;
     UninstallLog(c.log);
