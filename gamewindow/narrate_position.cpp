@@ -14,6 +14,7 @@ namespace gamewindow {
 using settings::Settings;
 
 void TChessForm::NarratePosition() {
+  if (!NarrateMemo || !LayoutMemo) return; // the turn status is first shown before the panels exist
   game::TNarrationInput input;
   input.Board = &Board;
   input.MoverHints = MoverHints.data();
