@@ -95,8 +95,9 @@ void TChessForm::PlayPlaceSound() {
   // when nothing sounds and the call still fails there is no sound to be had.
   IdleDriver::WaitScope wait(idle_.get());
   for (int tries = 0; tries < kPlaceWaitMs / kPlaceRetryMs; ++tries) {
+    const bool busy = platform::SndSoundPlaying();
     if (platform::SndPlaySoundMemory(PlaceSound, platform::kSndMemory | platform::kSndNoStop)) return;
-    if (!platform::SndSoundPlaying()) return;
+    if (!busy) return;
     QApplication::processEvents();
     QThread::msleep(kPlaceRetryMs);
   }

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QThread>
 #include <QTimer>
 
 #include "gamewindow/dialogs/tips_dlg.h"
@@ -95,19 +96,29 @@ TEST_F(TipsTest, UntickingShowTipsTakesEffectAtOnceAndTheStateIsSaved) {
 }
 
 TEST_F(TipsTest, TheTipIsShownAtTheFirstActivationWhenShowTipsIsOn) {
+  gamewindow::TChessForm& form = MakeForm();
+  Settings.ShowTips = true;
   int shown = 0;
-  QTimer::singleShot(0, [&shown] {
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&shown] {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* d = qobject_cast<TTipsDlg*>(w); d && d->isVisible()) {
         ++shown;
         d->accept();
       }
   });
-  // The settings file is read at start; ShowTips is on by default.
-  gamewindow::TChessForm& form = MakeForm();
+  closer.start(20);
   form.show();
-  for (int i = 0; i < 20 && shown == 0; ++i) Flush();
-  EXPECT_EQ(shown, Settings.ShowTips ? 1 : 0);
+  form.activateWindow();
+  for (int i = 0; i < 50 && shown == 0; ++i) {
+    Flush();
+    QThread::msleep(10);
+  }
+  EXPECT_EQ(shown, 1);
+  // Later activations show nothing.
+  form.activateWindow();
+  for (int i = 0; i < 10; ++i) Flush();
+  EXPECT_EQ(shown, 1);
 }
 
 } // namespace
