@@ -49,6 +49,8 @@ class QToolButton;
 namespace gamewindow {
 
 class IdleDriver;
+class TBoardSetDlg;
+class TOptionsDlg;
 class TSquareShape;
 
 // The run mode of this program; set only while the command line is read.
@@ -410,6 +412,13 @@ public:
   void New1Click();
   void AutoPlay1Click();
   void Options1Click();
+  void SetBoardState1Click();
+  // The options dialog's whole use: filled from the settings, shown, saved on OK.
+  void RunOptionsDialog();
+  void ConnectDialogCommands();
+  // Made on first use; the options dialog is replaced after a cancelled preview.
+  TOptionsDlg* OptionsDlg = nullptr;
+  TBoardSetDlg* BoardSetDlg = nullptr;
 
   // ---- Game files: format recognition, own text format, file dialogs ----------------
   bool LoadGame(const std::string& fileName); // true when a reader read the game

@@ -147,6 +147,7 @@ void TChessForm::FormCreate() {
   ResizeForm();
   SetFormBorder();
   SetFormCaption();
+  ConnectDialogCommands();
 }
 
 void TChessForm::ShowMenus() {
