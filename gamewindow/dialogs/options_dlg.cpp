@@ -108,17 +108,19 @@ TOptionsDlg::TOptionsDlg(TChessForm& form) : QDialog(&form), form_(form) {
   auto* column = new QVBoxLayout(this);
   OptionsTab = new QTabWidget(this);
   OptionsTab->setObjectName(QStringLiteral("OptionsTab"));
-  using TPageMaker = void (TOptionsDlg::*)(QWidget*);
-  const TPageMaker makers[] = {&TOptionsDlg::CreateStrengthPage, &TOptionsDlg::CreateDisplayPage,
-                               &TOptionsDlg::CreatePiecesPage,   &TOptionsDlg::CreateBoardPage,
-                               &TOptionsDlg::CreateTextPage,     &TOptionsDlg::CreateAudioPage,
-                               &TOptionsDlg::CreatePrintPage};
+  std::array<QWidget*, 7> pages{};
   for (int i = 0; i < 7; ++i) {
-    auto* page = new QWidget(OptionsTab);
-    page->setObjectName(QStringLiteral("%1Page").arg(QString::fromLatin1(kPageNames[i])));
-    (this->*makers[i])(page);
-    OptionsTab->addTab(page, QString::fromLatin1(kPageNames[i]));
+    pages[std::size_t(i)] = new QWidget(OptionsTab);
+    pages[std::size_t(i)]->setObjectName(QStringLiteral("%1Page").arg(QString::fromLatin1(kPageNames[i])));
+    OptionsTab->addTab(pages[std::size_t(i)], QString::fromLatin1(kPageNames[i]));
   }
+  CreateStrengthPage(pages[0]);
+  CreateDisplayPage(pages[1]);
+  CreatePiecesPage(pages[2]);
+  CreateBoardPage(pages[3]);
+  CreateTextPage(pages[4]);
+  CreateAudioPage(pages[5]);
+  CreatePrintPage(pages[6]);
   column->addWidget(OptionsTab);
 
   auto* buttons = new QHBoxLayout;
