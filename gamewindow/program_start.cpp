@@ -54,6 +54,12 @@ constexpr const char* kSaveFilter =
 // Window positions from the settings file stay within what a screen can be.
 int ClampPosition(int value) { return value < -32000 ? -32000 : value > 32000 ? 32000 : value; }
 
+// A language that cannot be used is told once, in the English that replaces it.
+void OpenLanguage() {
+  const std::string refused = settings::OpenLanguageFile();
+  if (!refused.empty()) settings::ShowErrorMsg(settings::kMsgLanguageFallback, refused);
+}
+
 } // namespace
 
 TChessForm::TChessForm(const TProgramStart& start, QWidget* parent) : QMainWindow(parent), start_(start) {
@@ -129,7 +135,7 @@ void TChessForm::FormCreate() {
     Settings.OpenToEnd = false;
   }
 
-  settings::OpenLanguageFile();
+  OpenLanguage();
   ShowMenus();
 
   EngineInit(nullptr, nullptr);
@@ -306,7 +312,7 @@ void TChessForm::FormDestroy() {
 void TChessForm::EffectOptions() {
   CancelClickMove();
   settings::CloseLanguageFile();
-  settings::OpenLanguageFile();
+  OpenLanguage();
   settings::ApplyLanguageObjects();
   ShowPlayerNames();
   RedrawForm();

@@ -245,3 +245,43 @@ TEST_F(ProgramStart, MinimisingFreezesWhenAskedAndRestoringLiftsIt) {
 }
 
 } // namespace
+
+namespace {
+
+using StartSettings = WindowTest;
+
+// A hand-edited settings file cannot make the window huge or the computer restless.
+TEST_F(StartSettings, NumbersOfTheFileAreHeldToTheirControlsRange) {
+  WriteText(ProgramDir() + "Default.ini", "[Options]\r\nSecsPerTurn=0\r\n[Board]\r\nEdgeSize=100000\r\n");
+  TChessForm& f = MakeForm();
+  EXPECT_EQ(Settings.EdgeSize, 40);
+  EXPECT_EQ(Settings.SecsPerTurn, 1);
+  EXPECT_LT(f.width(), 4000);
+  EXPECT_LT(f.height(), 4000);
+}
+
+// A language that cannot be used shows its texts in English after one message, not a
+// number for every text.
+TEST_F(StartSettings, AnUnusableLanguageFallsBackToEnglishWithOneMessage) {
+  for (const std::string name : {"Klingon", "../../etc/passwd"}) {
+    WriteText(ProgramDir() + "Default.ini", "[Text]\r\nLanguage=" + name + "\r\n[Tips]\r\nShowTips=N\r\n");
+    presenter_.Requests.clear();
+    TChessForm& f = MakeForm();
+    f.show();
+    Flush();
+    ASSERT_EQ(presenter_.Requests.size(), 1u) << name;
+    EXPECT_TRUE(presenter_.Showed(settings::kMsgLanguageFallback, name)) << presenter_.Requests.front().text;
+    EXPECT_EQ(presenter_.Requests.front().text.find("Error/Message"), std::string::npos);
+    EXPECT_EQ(settings::GetMessageText(2001), "White");
+    EXPECT_EQ(Settings.Language, "English");
+    DestroyForm();
+    // The setting is mended, so the next start says nothing.
+    presenter_.Requests.clear();
+    MakeForm().show();
+    Flush();
+    EXPECT_TRUE(presenter_.Requests.empty()) << name;
+    DestroyForm();
+  }
+}
+
+} // namespace
