@@ -115,8 +115,10 @@ void TChessForm::FormCreate() {
     settings::LoadSettings(settingsFile_);
   }
   windowKeys_ = ReadWindowKeys(RunMode, settingsFile_);
+  // The position is the client area's, as it is saved: a frame position read back as a
+  // client one moved the window by its title bar on every run.
   if (RunMode == rmNormal || RunMode == rmVariation)
-    move(ClampPosition(windowKeys_.Left), ClampPosition(windowKeys_.Top));
+    setGeometry(QRect(QPoint(ClampPosition(windowKeys_.Left), ClampPosition(windowKeys_.Top)), size()));
   if (RunMode == rmNormal) {
     if (windowKeys_.State == 2)
       setWindowState(Qt::WindowMaximized);
@@ -292,7 +294,10 @@ void TChessForm::FormDestroy() {
   FinishTimer->stop();
   idle_->SetPace(IdleDriver::ipStopped);
   if (SavesAtExit(RunMode)) {
+    const std::int32_t laidOut = Settings.SquareSize;
+    Settings.SquareSize = SquareSizeToSave(SquareSizeChoice, laidOut);
     settings::SaveSettings();
+    Settings.SquareSize = laidOut;
     TWindowKeys keys = windowKeys_;
     const QRect frame = normalGeometry().isValid() ? normalGeometry() : geometry();
     keys.Left = frame.x();
@@ -360,7 +365,7 @@ void TChessForm::dragEnterEvent(QDragEnterEvent* event) {
 void TChessForm::dropEvent(QDropEvent* event) {
   std::vector<std::string> files;
   for (const QUrl& url : event->mimeData()->urls())
-    if (url.isLocalFile()) files.push_back(settings::FromQString(url.toLocalFile()).substr(0, 255));
+    if (url.isLocalFile()) files.push_back(settings::FromQString(url.toLocalFile())); // a cut path names another file
   event->acceptProposedAction();
   DropFiles(files);
 }
