@@ -29,6 +29,7 @@
 #include "gamewindow/core/command_switches.h"
 #include "gamewindow/core/game_modes.h"
 #include "gamewindow/core/settings_file_choice.h"
+#include "gamewindow/core/window_layout.h"
 #include "gamewindow/core/window_rules.h"
 #include "gamewindow/timecontrol/time_control.h"
 #include "gamewindow/timecontrol/time_expiry.h"
@@ -372,6 +373,8 @@ public:
   TComponentSizes ComponentSizes() const;
   // Whether the layout has run once; only then do resizes of the window relayout it.
   bool ResizeHandlerInstalled = false;
+  // The square size chosen while the screen holds only a smaller one; saved at exit.
+  TSquareSizeChoice SquareSizeChoice;
 
   // ---- Move acceptance, undo and comments ---------------------------------------------
   bool ShowingHint = false;     // a hint is on the board and will be taken back
