@@ -5,29 +5,13 @@
 #include <cstdio>
 
 #include "platform/path_text.h"
-#include "settings/store/settings_record.h"
+#include "settings/store/settings_fields.h"
 #include "settings/strings/number_text.h"
 #include "settings/strings/text_functions.h"
 
 namespace gamewindow {
 
 namespace {
-
-struct TKeyRange {
-  std::string_view Key;
-  TOptionRange Range;
-};
-// The controls' ranges, until the settings field table carries them for its readers.
-constexpr TKeyRange kRanges[] = {
-    {"TimeLimitType", {0, 5}}, {"MinsPerGame", {1, 999}},     {"SecsPerTurn", {1, 9999}},
-    {"MovesPerHour", {1, 999}}, {"SecsInSandclock", {1, 9999}}, {"UserLimit", {0, 2}},
-    {"SearchDepth", {0, 23}},   {"ShowButtons", {0, 2}},        {"EdgeSize", {0, 40}},
-    {"RefreshRate", {1, 18}},   {"PieceSet", {0, 11}},          {"MoveSpeed", {1, 16}},
-    {"MoveDelay", {0, 10}},     {"SquareSize", {20, 100}},      {"BorderSize", {1, 10}},
-    {"Texture", {0, 5}},        {"Notation", {0, 2}},           {"TextType", {0, 1}},
-    {"AudioType", {0, 3}},      {"WhiteVoice", {0, 2}},         {"BlackVoice", {0, 2}},
-    {"PrintSize", {4, 32}},
-};
 
 constexpr int kSquareStep = 4;
 
@@ -40,9 +24,9 @@ constexpr TFigureCell kFigureCells[] = {
 } // namespace
 
 TOptionRange OptionRange(std::string_view key) {
-  for (const TKeyRange& r : kRanges)
-    if (platform::EqualsIgnoreCase(r.Key, key)) return r.Range;
-  return {0, 0};
+  const settings::SettingField* field = settings::FindSettingField(key);
+  if (!field || field->type != settings::SettingType::Int) return {0, 0};
+  return {field->minValue, field->maxValue};
 }
 
 int RadioIndexShown(int value, int itemCount) {

@@ -11,7 +11,8 @@
 
 namespace gamewindow {
 
-// The values an int setting's control can show (a bar's ends, an edit's numbers).
+// The values an int setting's control can show (a bar's ends, an edit's numbers): the
+// range the settings field table gives the key.
 struct TOptionRange {
   int Min = 0;
   int Max = 0;
