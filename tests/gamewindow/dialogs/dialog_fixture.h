@@ -1,6 +1,6 @@
 // The main-window fixture with the window's modal dialogs scripted: a test gives the
 // script that acts on the dialog and closes it with a result; an unscripted dialog fails
-// the test instead of blocking it.
+// the test. The window fixture puts the runner back afterwards.
 #pragma once
 
 #include <QDialog>
@@ -15,7 +15,6 @@ class DialogTest : public WindowTest {
 protected:
   void SetUp() override {
     WindowTest::SetUp();
-    savedRunner_ = gamewindow::ModalRunner();
     savedColour_ = gamewindow::ColourPrompt();
     gamewindow::ModalRunner() = [](QDialog& d) {
       ADD_FAILURE() << "unscripted dialog " << d.objectName().toStdString();
@@ -28,7 +27,6 @@ protected:
   }
   void TearDown() override {
     WindowTest::TearDown();
-    gamewindow::ModalRunner() = savedRunner_;
     gamewindow::ColourPrompt() = savedColour_;
   }
   template <class Dialog>
@@ -46,6 +44,5 @@ protected:
   int runs_ = 0;
 
 private:
-  gamewindow::TModalRunner savedRunner_;
   gamewindow::TColourPrompt savedColour_;
 };

@@ -371,6 +371,30 @@ TEST_F(OptionsDialog, ScreenSaverSetupOpensTheOptions) {
   EXPECT_EQ(platform::GetPrivateProfileString("Options", "SearchDepth", "", settings::SettingsFileName), "3");
 }
 
+// A game whose time ran out can go on once OK raised the limit beyond the time used.
+TEST_F(OptionsDialog, RaisedTimeLimitLetsAnExpiredGameGoOn) {
+  TChessForm& f = MakeForm();
+  Settings.TimeLimitType = 1;
+  Settings.MinsPerGame = 1;
+  f.PlayerMode = pmPlayBlack; // the computer's clock runs against the limit
+  f.WhiteClockFace->setFullTicks(2 * 1092 + 50);
+  ASSERT_TRUE(f.TimeExpired());
+  f.GameOver = true;
+  Script<TOptionsDlg>([](TOptionsDlg& dlg) {
+    dlg.GameLimitField->setText(QStringLiteral("2"));
+    return int(QDialog::Accepted);
+  });
+  f.Options1Click();
+  EXPECT_TRUE(f.GameOver); // more than two minutes used: still run out
+  Script<TOptionsDlg>([](TOptionsDlg& dlg) {
+    dlg.GameLimitField->setText(QStringLiteral("10"));
+    return int(QDialog::Accepted);
+  });
+  f.Options1Click();
+  EXPECT_EQ(Settings.MinsPerGame, 10);
+  EXPECT_FALSE(f.GameOver);
+}
+
 // A preview with a piece set whose file is missing reports it and goes on; the main
 // window stays open under the dialog.
 TEST_F(OptionsDialog, PreviewWithMissingPieceSetKeepsTheWindowOpen) {
