@@ -29,6 +29,7 @@
 #include "gamewindow/core/command_switches.h"
 #include "gamewindow/core/game_modes.h"
 #include "gamewindow/core/settings_file_choice.h"
+#include "gamewindow/core/window_layout.h"
 #include "gamewindow/core/window_rules.h"
 #include "gamewindow/timecontrol/time_control.h"
 #include "gamewindow/timecontrol/time_expiry.h"
@@ -49,6 +50,8 @@ class QToolButton;
 namespace gamewindow {
 
 class IdleDriver;
+class TBoardSetDlg;
+class TOptionsDlg;
 class TSquareShape;
 
 // The run mode of this program; set only while the command line is read.
@@ -370,6 +373,8 @@ public:
   TComponentSizes ComponentSizes() const;
   // Whether the layout has run once; only then do resizes of the window relayout it.
   bool ResizeHandlerInstalled = false;
+  // The square size chosen while the screen holds only a smaller one; saved at exit.
+  TSquareSizeChoice SquareSizeChoice;
 
   // ---- Move acceptance, undo and comments ---------------------------------------------
   bool ShowingHint = false;     // a hint is on the board and will be taken back
@@ -417,6 +422,13 @@ public:
   void New1Click();
   void AutoPlay1Click();
   void Options1Click();
+  void SetBoardState1Click();
+  // The options dialog's whole use: filled from the settings, shown, saved on OK.
+  void RunOptionsDialog();
+  void ConnectDialogCommands();
+  // Made on first use; the options dialog is replaced after a cancelled preview.
+  TOptionsDlg* OptionsDlg = nullptr;
+  TBoardSetDlg* BoardSetDlg = nullptr;
 
   // ---- Game files: format recognition, own text format, file dialogs ----------------
   bool LoadGame(const std::string& fileName); // true when a reader read the game

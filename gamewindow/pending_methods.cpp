@@ -43,8 +43,6 @@ void TChessForm::AutoPlay1Click() {
   SetGamePlay(pmAutoPlay);
   --BusyCount;
 }
-// Full version: the options dialog, then EffectOptions.
-void TChessForm::Options1Click() {}
 
 
 } // namespace gamewindow

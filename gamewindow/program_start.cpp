@@ -54,6 +54,12 @@ constexpr const char* kSaveFilter =
 // Window positions from the settings file stay within what a screen can be.
 int ClampPosition(int value) { return value < -32000 ? -32000 : value > 32000 ? 32000 : value; }
 
+// A language that cannot be used is told once, in the English that replaces it.
+void OpenLanguage() {
+  const std::string refused = settings::OpenLanguageFile();
+  if (!refused.empty()) settings::ShowErrorMsg(settings::kMsgLanguageFallback, refused);
+}
+
 } // namespace
 
 TChessForm::TChessForm(const TProgramStart& start, QWidget* parent) : QMainWindow(parent), start_(start) {
@@ -109,8 +115,10 @@ void TChessForm::FormCreate() {
     settings::LoadSettings(settingsFile_);
   }
   windowKeys_ = ReadWindowKeys(RunMode, settingsFile_);
+  // The position is the client area's, as it is saved: a frame position read back as a
+  // client one moved the window by its title bar on every run.
   if (RunMode == rmNormal || RunMode == rmVariation)
-    move(ClampPosition(windowKeys_.Left), ClampPosition(windowKeys_.Top));
+    setGeometry(QRect(QPoint(ClampPosition(windowKeys_.Left), ClampPosition(windowKeys_.Top)), size()));
   if (RunMode == rmNormal) {
     if (windowKeys_.State == 2)
       setWindowState(Qt::WindowMaximized);
@@ -129,7 +137,7 @@ void TChessForm::FormCreate() {
     Settings.OpenToEnd = false;
   }
 
-  settings::OpenLanguageFile();
+  OpenLanguage();
   ShowMenus();
 
   EngineInit(nullptr, nullptr);
@@ -147,6 +155,7 @@ void TChessForm::FormCreate() {
   ResizeForm();
   SetFormBorder();
   SetFormCaption();
+  ConnectDialogCommands();
 }
 
 void TChessForm::ShowMenus() {
@@ -286,7 +295,10 @@ void TChessForm::FormDestroy() {
   FinishTimer->stop();
   idle_->SetPace(IdleDriver::ipStopped);
   if (SavesAtExit(RunMode)) {
+    const std::int32_t laidOut = Settings.SquareSize;
+    Settings.SquareSize = SquareSizeToSave(SquareSizeChoice, laidOut);
     settings::SaveSettings();
+    Settings.SquareSize = laidOut;
     TWindowKeys keys = windowKeys_;
     const QRect frame = normalGeometry().isValid() ? normalGeometry() : geometry();
     keys.Left = frame.x();
@@ -306,7 +318,7 @@ void TChessForm::FormDestroy() {
 void TChessForm::EffectOptions() {
   CancelClickMove();
   settings::CloseLanguageFile();
-  settings::OpenLanguageFile();
+  OpenLanguage();
   settings::ApplyLanguageObjects();
   ShowPlayerNames();
   RedrawForm();
@@ -354,7 +366,7 @@ void TChessForm::dragEnterEvent(QDragEnterEvent* event) {
 void TChessForm::dropEvent(QDropEvent* event) {
   std::vector<std::string> files;
   for (const QUrl& url : event->mimeData()->urls())
-    if (url.isLocalFile()) files.push_back(settings::FromQString(url.toLocalFile()).substr(0, 255));
+    if (url.isLocalFile()) files.push_back(settings::FromQString(url.toLocalFile())); // a cut path names another file
   event->acceptProposedAction();
   DropFiles(files);
 }

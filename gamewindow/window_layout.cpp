@@ -64,6 +64,7 @@ void TChessForm::FormResize() {
   const QWidget* client = centralWidget();
   const int size = SquareSizeFromClient(Geometry(), client->width(), client->height(), isMaximized());
   if (size == Settings.SquareSize) return;
+  FollowWindowSquareSize(SquareSizeChoice, Settings.SquareSize, size);
   Settings.SquareSize = size;
   ResizeForm();
 }
@@ -118,12 +119,12 @@ void TChessForm::ResizeForm() {
   auto* a8 = BoardPanel->findChild<TSquareShape*>(QStringLiteral("SquareA8"), Qt::FindDirectChildrenOnly);
   const int o = std::max(1, a1->width()), l0 = a1->x(), t0 = a8->y();
 
-  Settings.SquareSize = std::max(Settings.SquareSize, kLayoutMinSquareSize);
+  int screenMax = kMaxSquareSize;
   if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
-    Settings.SquareSize =
-        std::min(Settings.SquareSize, MaxSquareSizeForScreen(Geometry(), area.width(), area.height() - MenuHeight(*this)));
+    screenMax = MaxSquareSizeForScreen(Geometry(), area.width(), area.height() - MenuHeight(*this));
   }
+  Settings.SquareSize = FitSquareSize(SquareSizeChoice, Settings.SquareSize, screenMax);
   const int size = Settings.SquareSize;
   ResetButtonBar();
   BoardGeometry g = Geometry();

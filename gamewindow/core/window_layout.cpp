@@ -24,6 +24,29 @@ int MaxSquareSizeForScreen(const BoardGeometry& g, int screenWidth, int screenHe
   return std::max(size, kLayoutMinSquareSize);
 }
 
+int FitSquareSize(TSquareSizeChoice& choice, int setting, int screenMax) {
+  const int limit = std::max(screenMax, kLayoutMinSquareSize);
+  if (choice.Chosen != 0 && setting == choice.Laid) {
+    choice.Laid = std::min(setting, limit);
+    return choice.Laid;
+  }
+  const int wanted = std::max(setting, kLayoutMinSquareSize);
+  const int laid = std::min(wanted, limit);
+  choice = laid < wanted ? TSquareSizeChoice{wanted, laid} : TSquareSizeChoice{};
+  return laid;
+}
+
+void FollowWindowSquareSize(TSquareSizeChoice& choice, int setting, int size) {
+  if (choice.Chosen != 0 && setting == choice.Laid && size <= choice.Laid)
+    choice.Laid = size;
+  else
+    choice = {};
+}
+
+int SquareSizeToSave(const TSquareSizeChoice& choice, int setting) {
+  return choice.Chosen != 0 && setting == choice.Laid ? choice.Chosen : setting;
+}
+
 TLabelStyle CoordinateLabelStyle(bool showLabels, int edgeSize) {
   TLabelStyle style;
   style.Visible = showLabels && edgeSize >= 8;

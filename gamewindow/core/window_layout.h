@@ -18,6 +18,23 @@ int SquareSizeFromClient(const BoardGeometry& g, int clientWidth, int clientHeig
 // least the minimum.
 int MaxSquareSizeForScreen(const BoardGeometry& g, int screenWidth, int screenHeight);
 
+// The square size the user chose and the one the layout last gave when the screen was too
+// small for it. The layout works with the smaller size; the settings keep the choice, so
+// one run on a small screen does not shrink the board for good.
+struct TSquareSizeChoice {
+  int Chosen = 0; // 0: the layout gave what was chosen
+  int Laid = 0;
+};
+// The size to lay out for the setting as it stands and the screen's largest size. A
+// setting still equal to the size laid out last keeps the earlier choice (and is only
+// held to the screen); any other value is a new choice.
+int FitSquareSize(TSquareSizeChoice& choice, int setting, int screenMax);
+// The window's own size gives the squares size (squares follow the window): no larger
+// than the size laid out, the earlier choice stays; larger, it is the user's new choice.
+void FollowWindowSquareSize(TSquareSizeChoice& choice, int setting, int size);
+// The size the settings file should keep for the setting as it stands.
+int SquareSizeToSave(const TSquareSizeChoice& choice, int setting);
+
 // A coordinate label's height and font: small edges get a small font of their own.
 struct TLabelStyle {
   bool Visible = false;

@@ -88,3 +88,33 @@ TEST(WorkingPanel, RoomForThreeRows) {
 }
 
 } // namespace
+
+namespace {
+
+// The layout shrinks a board the screen cannot hold, and the choice survives every later
+// layout and the window's own resizes below it.
+TEST(SquareSizeChoice, TheChoiceOutlivesAShrinkForTheScreen) {
+  TSquareSizeChoice choice;
+  EXPECT_EQ(FitSquareSize(choice, 40, 80), 40);
+  EXPECT_EQ(SquareSizeToSave(choice, 40), 40);
+
+  EXPECT_EQ(FitSquareSize(choice, 100, 64), 64);
+  EXPECT_EQ(SquareSizeToSave(choice, 64), 100);
+  EXPECT_EQ(FitSquareSize(choice, 64, 64), 64); // laid out again
+  EXPECT_EQ(SquareSizeToSave(choice, 64), 100);
+  FollowWindowSquareSize(choice, 64, 60);       // the window rounds the squares down
+  EXPECT_EQ(FitSquareSize(choice, 60, 64), 60);
+  EXPECT_EQ(SquareSizeToSave(choice, 60), 100);
+
+  FollowWindowSquareSize(choice, 60, 68); // the user makes the window larger: a new choice
+  EXPECT_EQ(SquareSizeToSave(choice, 68), 68);
+
+  EXPECT_EQ(FitSquareSize(choice, 100, 64), 64);
+  EXPECT_EQ(FitSquareSize(choice, 48, 64), 48); // the options dialog's new size fits
+  EXPECT_EQ(SquareSizeToSave(choice, 48), 48);
+  EXPECT_EQ(FitSquareSize(choice, 10, 64), kLayoutMinSquareSize);
+  EXPECT_EQ(FitSquareSize(choice, 100, 5), kLayoutMinSquareSize);
+  EXPECT_EQ(SquareSizeToSave(choice, kLayoutMinSquareSize), 100);
+}
+
+} // namespace
