@@ -22,6 +22,7 @@
 #include <ctime>
 
 #include "engine/random.h"
+#include "gamewindow/board_view_parts.h"
 #include "gamewindow/chess_form.h"
 #include "gamewindow/core/calibrated_delay.h"
 #include "gamewindow/core/language_texts.h"
@@ -76,13 +77,7 @@ TChessForm::~TChessForm() {
 }
 
 void TChessForm::FormCreate() {
-  // Move grid geometry from the turn panel's height.
-  const int turnHeight = TurnPanel->height() > 0 ? TurnPanel->height() : 24;
-  const int rowHeight = turnHeight * 4 / 5;
-  const int columnWidth = turnHeight * 16 / 5 - 1;
-  DrawGrid->verticalHeader()->setDefaultSectionSize(rowHeight);
-  DrawGrid->horizontalHeader()->setDefaultSectionSize(columnWidth);
-  DrawGrid->setColumnWidth(0, std::max(0, DrawGrid->width() - 16 - 2 * columnWidth));
+  SizeMoveGrid(*this); // from the turn panel's height
 
   const settings::ProgramDirs dirs = start_.ProgramFile.empty() ? settings::FindProgramDirs()
                                                                 : settings::FindProgramDirsFor(start_.ProgramFile);

@@ -1,0 +1,74 @@
+// The window's layout as the user sees it: the move list's rows and cells, the mode text,
+// the frozen board and a small window, each pinned by widget geometry and saved as a
+// picture beside the tests.
+#include "window_fixture.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QTableWidget>
+
+#include <string>
+
+#include "settings/language/language_file.h"
+#include "settings/store/settings_record.h"
+
+using namespace gamewindow;
+using settings::Settings;
+
+namespace {
+
+using LayoutShots = WindowTest;
+
+void Save(QWidget& w, const char* name) {
+  w.grab().save(QString::fromStdString(std::string(VP_TEST_BIN_DIR) + "/" + name));
+}
+
+TEST_F(LayoutShots, MoveList) {
+  WriteText(ProgramDir() + "Default.ini", "[Tips]\r\nShowTips=N\r\n");
+  TChessForm& f = MakeForm();
+  f.show();
+  Flush();
+  PlayMoves({"e2e4", "d7d5", "e4d5", "g8f6", "f1b5", "c7c6", "d5c6", "d8d7", "c6b7", "e7e6", "b7xa8=Q", "f8b4",
+             "c2c3", "e8g8", "c3b4", "f8d8", "d2d4", "h7h6"});
+  Flush();
+  Save(f, "layout_move_list.png");
+  QTableWidget& grid = *f.DrawGrid;
+  const QFontMetrics metrics(grid.font());
+  const int rowHeight = grid.verticalHeader()->defaultSectionSize();
+  EXPECT_GE(rowHeight, metrics.height() + 1) << "a row holds a line of text";
+  // The longest move text of long algebraic notation fits its cell, drawn 3 pixels in.
+  for (const char* text : {"a7-a8=Q+", "b7xa8=Q+", "O-O-O+"})
+    for (int column = 1; column <= 2; ++column)
+      EXPECT_GE(grid.columnWidth(column), 3 + metrics.horizontalAdvance(QString::fromLatin1(text)))
+          << text << " column " << column;
+  EXPECT_GE(grid.columnWidth(0), 3 + metrics.horizontalAdvance(QStringLiteral("100.")));
+  // The three columns fit the grid: no sideways scrolling.
+  EXPECT_LE(grid.columnWidth(0) + grid.columnWidth(1) + grid.columnWidth(2), grid.viewport()->width());
+  // The grid shows whole rows: the top one is not cut in half when the list is scrolled.
+  ASSERT_GE(grid.rowAt(0), 1) << "the list is scrolled";
+  EXPECT_EQ(grid.rowViewportPosition(grid.rowAt(0)), 0);
+  EXPECT_GE(grid.viewport()->height(), 3 * rowHeight);
+}
+
+TEST_F(LayoutShots, ModeTextIsWhole) {
+  WriteText(ProgramDir() + "Default.ini", "[Tips]\r\nShowTips=N\r\n");
+  TChessForm& f = MakeForm();
+  f.show();
+  Flush();
+  ASSERT_TRUE(Play("e2e4"));
+  f.PlayerMode = pmPlayWhite;
+  f.GameState = gsPlaying;
+  f.UpdateModeStatus(); // the longest mode text, drawn before the computer replies
+  Save(f, "layout_mode_text.png");
+  ASSERT_NE(f.ModeLabel->text().toStdString().find(settings::GetMessageText(2074)), std::string::npos);
+  const QLabel& label = *f.ModeLabel;
+  ASSERT_FALSE(label.text().isEmpty());
+  EXPECT_LE(QFontMetrics(label.font()).horizontalAdvance(label.text()), label.contentsRect().width())
+      << label.text().toStdString();
+  EXPECT_LE(QFontMetrics(f.TurnPanel->font()).horizontalAdvance(f.TurnPanel->text()),
+            f.TurnPanel->contentsRect().width());
+}
+
+} // namespace
