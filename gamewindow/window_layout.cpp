@@ -211,7 +211,9 @@ void TChessForm::ResizeForm() {
     };
     UpdateMarkerLine(relocate(markerStart), relocate(markerStop));
   }
-  FreezePanel->setGeometry(size / 4 + g.EdgeWidth(), size / 4 + g.EdgeHeight(), size * 15 / 2, size * 15 / 2);
+  // The panel hides every square: a margin of a quarter square let the edge squares and
+  // the pieces on them show through a frozen game.
+  FreezePanel->setGeometry(g.EdgeWidth(), g.EdgeHeight(), 8 * size, 8 * size);
   BoardBevelOuter->setGeometry(g.BoardWidth() - 1, 0, 2, g.BoardHeight());
   if (Settings.EdgeSize > 2)
     BoardBevelInner->setGeometry(g.EdgeWidth() - 2, g.EdgeHeight() - 2, 8 * size + 4, 8 * size + 4);

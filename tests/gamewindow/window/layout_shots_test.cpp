@@ -72,3 +72,58 @@ TEST_F(LayoutShots, ModeTextIsWhole) {
 }
 
 } // namespace
+
+namespace {
+
+using LayoutShots2 = WindowTest;
+
+TEST_F(LayoutShots2, FrozenBoard) {
+  WriteText(ProgramDir() + "Default.ini", "[Tips]\r\nShowTips=N\r\n");
+  TChessForm& f = MakeForm();
+  f.show();
+  Flush();
+  f.PlayerMode = pmTwoPlayer;
+  f.GameState = gsPlaying;
+  f.DoAutoFreeze();
+  Flush();
+  Save(f, "layout_frozen.png");
+  ASSERT_TRUE(f.FreezePanel->isVisible());
+  // It hides every square and every piece, and lies over them.
+  const QRect panel = f.FreezePanel->geometry();
+  for (const char* name : {"SquareA1", "SquareA8", "SquareH1", "SquareH8"}) {
+    const QWidget* square = f.BoardPanel->findChild<QWidget*>(QString::fromLatin1(name));
+    ASSERT_NE(square, nullptr);
+    EXPECT_TRUE(panel.contains(square->geometry())) << name;
+  }
+  const auto pieces = f.BoardPieces();
+  ASSERT_EQ(pieces.size(), 32u);
+  for (orv::TTransparentImage* piece : pieces) {
+    EXPECT_TRUE(panel.contains(piece->geometry())) << piece->x() << "," << piece->y();
+    QWidget* top = f.BoardPanel->childAt(piece->geometry().center());
+    EXPECT_TRUE(top == f.FreezePanel || f.FreezePanel->isAncestorOf(top));
+  }
+}
+
+TEST_F(LayoutShots2, SmallWindow) {
+  WriteText(ProgramDir() + "Default.ini", "[Tips]\r\nShowTips=N\r\n");
+  TChessForm& f = MakeForm();
+  f.show();
+  Flush();
+  f.resize(300, 250);
+  Flush();
+  Save(f, "layout_small.png");
+  // The squares are at their smallest and the pieces shrink with them: none overlaps
+  // another or leaves its square.
+  ASSERT_EQ(Settings.SquareSize, 20);
+  const auto pieces = f.BoardPieces();
+  ASSERT_EQ(pieces.size(), 32u);
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const QRect r = pieces[i]->geometry();
+    EXPECT_LE(r.width(), Settings.SquareSize);
+    EXPECT_LE(r.height(), Settings.SquareSize);
+    for (std::size_t j = i + 1; j < pieces.size(); ++j)
+      EXPECT_FALSE(r.intersects(pieces[j]->geometry())) << r.x() << "," << r.y();
+  }
+}
+
+} // namespace
