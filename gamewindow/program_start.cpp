@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHeaderView>
@@ -181,6 +182,10 @@ void TChessForm::ReadParamFiles() {
 
 void TChessForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  if (screenSaverFilter_ && !shown_) {
+    const QPoint pointer = QCursor::pos();
+    saverFilter_.Start(PackMousePosition(pointer.x(), pointer.y()));
+  }
   FormShow();
   // Activation may never be reported (a window shown without focus, offscreen runs):
   // the first activation's work then starts once the window is up.
@@ -343,9 +348,6 @@ void TChessForm::SetFormBorder() {
     if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
     setWindowFlag(Qt::FramelessWindowHint, true);
     setWindowState(Qt::WindowFullScreen);
-    // Mouse moves reach the filter only from widgets that track the mouse.
-    setMouseTracking(true);
-    for (QWidget* child : findChildren<QWidget*>()) child->setMouseTracking(true);
   } else if (Settings.ScaleSquares) {
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   } else {
@@ -395,9 +397,11 @@ bool TChessForm::AppMessageScreenSaver(QObject*, QEvent* event) {
     kind = ScreenSaverFilter::evMouseButton;
     break;
   case QEvent::MouseMove: {
+    // The window gets every move, whichever widget lies under the pointer and whether or
+    // not it tracks the mouse.
     const QPoint p = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
     kind = ScreenSaverFilter::evMouseMove;
-    packed = std::int32_t((std::uint32_t(p.y() & 0xFFFF) << 16) | std::uint32_t(p.x() & 0xFFFF));
+    packed = PackMousePosition(p.x(), p.y());
     break;
   }
   default:
