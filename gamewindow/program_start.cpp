@@ -111,10 +111,9 @@ void TChessForm::FormCreate() {
     settings::LoadSettings(settingsFile_);
   }
   windowKeys_ = ReadWindowKeys(RunMode, settingsFile_);
-  // The position is the client area's, as it is saved: a frame position read back as a
-  // client one moved the window by its title bar on every run.
+  // Left and Top are the frame's, restored as they are saved (SavedWindowPosition).
   if (RunMode == rmNormal || RunMode == rmVariation)
-    setGeometry(QRect(QPoint(ClampPosition(windowKeys_.Left), ClampPosition(windowKeys_.Top)), size()));
+    move(ClampPosition(windowKeys_.Left), ClampPosition(windowKeys_.Top));
   if (RunMode == rmNormal) {
     if (windowKeys_.State == 2)
       setWindowState(Qt::WindowMaximized);
@@ -151,6 +150,16 @@ void TChessForm::FormCreate() {
   ResizeForm();
   SetFormBorder();
   SetFormCaption();
+}
+
+// The frame's top left corner in the normal state, as move() takes it back. The client
+// area's corner, read back as the frame's, moved the window by its title bar on every run.
+QPoint TChessForm::SavedWindowPosition() const {
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) {
+    const QRect normal = normalGeometry();
+    if (normal.isValid()) return normal.topLeft() - (geometry().topLeft() - frameGeometry().topLeft());
+  }
+  return pos();
 }
 
 void TChessForm::ShowMenus() {
@@ -299,9 +308,9 @@ void TChessForm::FormDestroy() {
     settings::SaveSettings();
     Settings.SquareSize = laidOut;
     TWindowKeys keys = windowKeys_;
-    const QRect frame = normalGeometry().isValid() ? normalGeometry() : geometry();
-    keys.Left = frame.x();
-    keys.Top = frame.y();
+    const QPoint at = SavedWindowPosition();
+    keys.Left = at.x();
+    keys.Top = at.y();
     keys.State = isMaximized() ? 2 : isMinimized() ? 1 : 0;
     keys.Directory = platform::GetCurrentDirectory();
     keys.GameExt = GameExt;
