@@ -56,6 +56,7 @@ void TChessForm::UpdateTurnStatus() {
     text += " - " + settings::FormatTemplate(Texts().Text(kMsgSideToPlay),
                                              {settings::TextArg(game::ColorName(Texts(), side))});
   SetWholeText(*TurnPanel, settings::ToQString(text));
+  NarratePosition();
   UpdateModeStatus();
 }
 
