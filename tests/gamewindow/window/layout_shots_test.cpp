@@ -127,3 +127,31 @@ TEST_F(LayoutShots2, SmallWindow) {
 }
 
 } // namespace
+
+namespace {
+
+using GameBlockLayout = WindowTest;
+
+// A game file is outside input: an edge of 2^30 pixels in its settings block overflowed
+// the board's width; held to the dialog's 40 the window stays on the screen.
+TEST_F(GameBlockLayout, AGamesHugeEdgeIsHeldToItsRange) {
+  TChessForm& f = MakeForm();
+  Settings.StoreDisplay = true;
+  const std::string path = PathOf("edge.vrd");
+  ASSERT_TRUE(f.SaveGame(path));
+  std::string text = ReadText(path);
+  const std::size_t at = text.find("EdgeSize: 16");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, 12, "EdgeSize: 1073741824");
+  WriteText(path, text);
+  Settings.StoreDisplay = false;
+  f.show();
+  Flush();
+  ASSERT_TRUE(f.LoadGame(path));
+  Flush();
+  EXPECT_EQ(Settings.EdgeSize, 40);
+  EXPECT_LT(f.width(), 4000);
+  EXPECT_GT(f.BoardPanel->width(), 8 * Settings.SquareSize);
+}
+
+} // namespace
