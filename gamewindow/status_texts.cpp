@@ -37,7 +37,7 @@ void SetWholeText(QLabel& label, const QString& text) {
   if (!base.isValid()) label.setProperty("BasePointSize", basePoints);
   font.setPointSizeF(basePoints);
   const int room = label.contentsRect().width() - 2;
-  while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(text) > room)
+  while (room > 0 && font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(text) > room)
     font.setPointSizeF(std::max<qreal>(6, font.pointSizeF() - 0.5));
   if (font != label.font()) label.setFont(font);
   label.setText(text);
