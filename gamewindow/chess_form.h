@@ -375,6 +375,8 @@ public:
   bool ResizeHandlerInstalled = false;
   // The square size chosen while the screen holds only a smaller one; saved at exit.
   TSquareSizeChoice SquareSizeChoice;
+  // Where the window's frame stands in the normal state: what [Window] Left and Top keep.
+  QPoint SavedWindowPosition() const;
 
   // ---- Move acceptance, undo and comments ---------------------------------------------
   bool ShowingHint = false;     // a hint is on the board and will be taken back

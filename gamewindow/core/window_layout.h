@@ -66,6 +66,24 @@ std::optional<int> GridClickPly(int column, int row, int firstPly, int lastPly);
 // The first visible row after keeping the selected row in view.
 int GridTopRowFor(int selectedRow, int topRow, int visibleRows);
 
+// The move grid's row height and column widths. The rule of the form: rows 4/5 of the
+// turn panel's height, the move columns 16/5 of it less 1, the number column what is left
+// of the grid's width beside the scroll bar; never less than the grid's font needs for a
+// line, "100." and the longest move text.
+struct TGridSizes {
+  int RowHeight = 0, NumberWidth = 0, MoveWidth = 0;
+  bool operator==(const TGridSizes&) const = default;
+};
+struct TGridFont {
+  int LineHeight = 0;      // the font's line height
+  int NumberTextWidth = 0; // "100."
+  int MoveTextWidth = 0;   // the longest move text, "a7-a8=Q+"
+};
+inline constexpr int kGridTextIndent = 3; // cell texts are drawn 3 pixels in
+TGridSizes MoveGridSizes(int turnPanelHeight, int columnsWidth, const TGridFont& font);
+// The grid's height for whole rows in the room given (frame included), at least one row.
+int WholeRowsHeight(int room, int frame, int rowHeight);
+
 // Whether the working panel has room for three move rows above it.
 bool WorkingPanelShown(bool showWorking, bool showComment, int workingTop, int movesTop, int rowHeight);
 

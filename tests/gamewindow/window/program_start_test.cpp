@@ -4,6 +4,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QMouseEvent>
+#include <QWindow>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -343,6 +346,33 @@ TEST_F(StartWindow, ASquareSizeShrunkForTheScreenIsNotSaved) {
   EXPECT_LT(Settings.SquareSize, 100);
   DestroyForm();
   EXPECT_EQ(platform::GetPrivateProfileString("Board", "SquareSize", "", ini), "100");
+}
+
+} // namespace
+
+namespace {
+
+using SaverRun = WindowTest;
+
+// The user's first movement of the mouse ends the screen saver, wherever the pointer is:
+// over the board, a piece or the move list, which track no mouse of their own.
+TEST_F(SaverRun, TheFirstRealMovementEndsIt) {
+  const auto moveTo = [](QWindow* window, QPoint to) {
+    QMouseEvent move(QEvent::MouseMove, window->mapFromGlobal(to), to, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &move);
+  };
+  for (const QPoint offset : {QPoint(0, 0), QPoint(40, 30), QPoint(1, 0), QPoint(0, -1)}) {
+    TChessForm& f = MakeForm({"/s"});
+    f.show();
+    Flush();
+    ASSERT_TRUE(f.isVisible());
+    ASSERT_NE(f.windowHandle(), nullptr);
+    moveTo(f.windowHandle(), QCursor::pos() + offset);
+    Flush();
+    // A move to where the pointer already stands is none.
+    EXPECT_EQ(f.isVisible(), offset.isNull()) << offset.x() << "," << offset.y();
+    DestroyForm();
+  }
 }
 
 } // namespace
