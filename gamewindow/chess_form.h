@@ -30,6 +30,7 @@
 #include "gamewindow/core/command_switches.h"
 #include "gamewindow/core/game_modes.h"
 #include "gamewindow/core/settings_file_choice.h"
+#include "gamewindow/core/window_layout.h"
 #include "gamewindow/core/window_rules.h"
 #include "gamewindow/timecontrol/time_control.h"
 #include "gamewindow/timecontrol/time_expiry.h"
@@ -50,6 +51,8 @@ class QToolButton;
 namespace gamewindow {
 
 class IdleDriver;
+class TBoardSetDlg;
+class TOptionsDlg;
 class TSquareShape;
 
 // The run mode of this program; set only while the command line is read.
@@ -371,6 +374,10 @@ public:
   TComponentSizes ComponentSizes() const;
   // Whether the layout has run once; only then do resizes of the window relayout it.
   bool ResizeHandlerInstalled = false;
+  // The square size chosen while the screen holds only a smaller one; saved at exit.
+  TSquareSizeChoice SquareSizeChoice;
+  // Where the window's frame stands in the normal state: what [Window] Left and Top keep.
+  QPoint SavedWindowPosition() const;
 
   // ---- Move acceptance, undo and comments ---------------------------------------------
   bool ShowingHint = false;     // a hint is on the board and will be taken back
@@ -427,6 +434,13 @@ public:
   void New1Click();
   void AutoPlay1Click();
   void Options1Click();
+  void SetBoardState1Click();
+  // The options dialog's whole use: filled from the settings, shown, saved on OK.
+  void RunOptionsDialog();
+  void ConnectDialogCommands();
+  // Made on first use; the options dialog is replaced after a cancelled preview.
+  TOptionsDlg* OptionsDlg = nullptr;
+  TBoardSetDlg* BoardSetDlg = nullptr;
 
   // ---- Game files: format recognition, own text format, file dialogs ----------------
   bool LoadGame(const std::string& fileName); // true when a reader read the game
@@ -489,13 +503,30 @@ public:
   void GameHistory1Click(int tag);
   bool GameHistoryLoaded = false; // only a list read from the settings file is saved back
 
-  // ---- Language texts, tips, sounds (full versions to come) -------------------------
+  // ---- Tips, speech and sound effects -------------------------------------------------
   void ShowTipOfTheDay();
-  void CreatePlaceSound();
-  void FreePlaceSound();
-  void StopSounds();
+  void TipoftheDay1Click();
+  void About1Click();
+  // Sound files are looked for in the program directory, then the association directory.
+  bool PlaySoundAsync(const std::string& name);
+  bool PlaySoundSync(const std::string& name);
+  bool SoundFileExists(const std::string& name) const;
+  void SpeakWords(const std::vector<std::string>& words);
+  void SpeakColour(char voice, int colour);
+  void SpeakRank(int rank);
+  void SpeakFile(int file);
+  void SpeakStatus();
   void SpeakLastMove();
   void PlayStatusSound(int status);
+  // The place sound: "place.wav" read into memory at start-up (LoadPlaceSound).
+  void CreatePlaceSound();
+  void PlayPlaceSound();
+  void FreePlaceSound();
+  void StopSounds();
+  void SpeakMove1Click();
+  void ConnectTipsAboutAndSpeech();
+  std::string PlaceSound;
+  bool PlaceSoundLoaded = false;
 
 protected:
   void showEvent(QShowEvent* event) override;

@@ -137,9 +137,14 @@ void TMainWindow1::FlushIniFile() {
         if (Uninstalling && RestoreBackupIfSame(name, BakExt, lines)) return;
     }
     if (Uninstalling) {
-        // The uninstall deletes only files the install created, through their FILE lines,
-        // so a file it leaves without a line is left to them.
-        if (!exists || lines.empty()) return;
+        // The uninstall deletes only files the install created, through their FILE lines;
+        // one it leaves without a line is written empty, which its FILE line then deletes
+        // without asking whether it is shared.
+        if (!exists) return;
+        if (lines.empty()) {
+            SaveTextLines(name, lines);
+            return;
+        }
     } else if (IniTextHasNoSection(lines)) {
         std::string backup;
         BackupFile(name, backup);

@@ -1,6 +1,7 @@
 // One application for the executable, a fresh drives folder and program directory per
 // test (with the data files beside the program), scripted message boxes, and the
-// main window made on demand, without move delay, sound or opening lookup.
+// main window made on demand, without move delay, sound, opening lookup or tip of the
+// day.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "gamewindow/chess_form.h"
+#include "gamewindow/dialogs/modal_runner.h"
 #include "settings/messages/message_boxes.h"
 
 QApplication& TestApp();
@@ -63,4 +65,5 @@ protected:
 private:
   std::unique_ptr<gamewindow::TChessForm> form_;
   settings::MessageBoxPresenter* previous_ = nullptr;
+  gamewindow::TModalRunner previousRunner_;
 };

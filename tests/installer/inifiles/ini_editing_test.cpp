@@ -222,6 +222,17 @@ TEST_F(IniEditingTest, AWinIniTheInstallCreatedGoesWithTheUninstall) {
     EXPECT_EQ(user.BoxNumbers(), (std::vector<int32_t>{143, 0}));
 }
 
+// The same for a SYSTEM.INI the install created: emptied, it goes without the question.
+TEST_F(IniEditingTest, ASystemIniTheInstallCreatedGoesWithTheUninstall) {
+    const std::vector<std::string> log = Install({{"", "SYSTEM.INI", "boot", "SCRNSAVE.EXE", "C:\\V\\V.EXE"}});
+    EXPECT_EQ(log, (std::vector<std::string>{"INISECT C:\\WINDOWS\\SYSTEM.INI,boot",
+                                             "INIDEL C:\\WINDOWS\\SYSTEM.INI,boot,SCRNSAVE.EXE=C:\\V\\V.EXE",
+                                             "FILE C:\\WINDOWS\\SYSTEM.INI"}));
+    UninstallLog(log);
+    EXPECT_FALSE(platform::FileExists("C:\\WINDOWS\\SYSTEM.INI"));
+    EXPECT_EQ(user.BoxNumbers(), (std::vector<int32_t>{143, 0}));
+}
+
 TEST_F(IniEditingTest, WinIniSectionAddedByTheInstallGoesWithIt) {
     const std::vector<std::string> before = {"[windows]", "load="};
     WriteDosFile("C:\\WINDOWS\\WIN.INI", Crlf(before));
