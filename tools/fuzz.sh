@@ -36,6 +36,10 @@ for t in $targets; do
   campaign="$build/campaign/$t"
   findings="$build/findings/$t"
   mkdir -p "$campaign" "$findings"
+  # The targets' temporary drives folders; a crashed run leaves its folder here.
+  export TMPDIR="$build/tmp/$t"
+  rm -rf "$TMPDIR"
+  mkdir -p "$TMPDIR"
   seeds=("$root/tests/fuzz/corpus/$t")
   [[ -d "$root/tests/fuzz/crashes/$t" ]] && seeds+=("$root/tests/fuzz/crashes/$t")
   echo "== $t: $seconds s"

@@ -21,13 +21,6 @@ void Fail(const char* what, const std::string& detail) {
   std::abort();
 }
 
-void RemoveRoot(const fs::path& root) {
-  std::error_code ec;
-  fs::remove_all(root, ec);
-}
-
-fs::path* RootToRemove = nullptr;
-
 } // namespace
 
 FuzzDrives& FuzzDrives::Get() {
@@ -51,11 +44,13 @@ FuzzDrives::FuzzDrives() {
   // Relative host names resolve here, outside the drives.
   if (::chdir(outside_.c_str()) != 0) Fail("cannot enter", outside_.string());
   outsideSnapshot_ = Snapshot();
-  RootToRemove = &root_;
-  std::atexit([] {
-    if (RootToRemove) RemoveRoot(*RootToRemove);
-  });
   Reset();
+}
+
+FuzzDrives::~FuzzDrives() {
+  std::error_code ec;
+  fs::current_path(root_.parent_path(), ec);
+  fs::remove_all(root_, ec);
 }
 
 void FuzzDrives::Reset() {

@@ -12,7 +12,7 @@ namespace fuzz {
 
 class FuzzDrives {
 public:
-  // The one folder of the process, made on first use and removed at exit.
+  // The one folder of the process, made on first use and removed at a normal exit.
   static FuzzDrives& Get();
 
   // Empties the drives folder and makes drives A: and C: with C:\WINDOWS\SYSTEM.
@@ -30,6 +30,7 @@ public:
 
 private:
   FuzzDrives();
+  ~FuzzDrives();
   std::string Snapshot() const;
 
   std::filesystem::path root_, drives_, outside_;
