@@ -346,6 +346,9 @@ public:
   void WireBoardControl(QWidget* control);
   bool DragOverAt(QWidget* sender, QWidget* source, int x, int y);
   QWidget* SquareUnderArrow(QWidget* arrow, int x, int y, QPoint& local) const;
+  // The piece (with pieces) or else the square shape under a point of the arrow.
+  QWidget* ControlUnderArrow(QWidget* arrow, int x, int y, bool pieces, QPoint& local) const;
+  QPoint BoardPanelPoint(const QWidget* w, QPoint p) const;
   void LightSquare(std::int16_t square);
   void GotoPly(int ply);
   int ChoosePromotion();

@@ -203,7 +203,7 @@ bool TChessForm::PieceDragOver(QWidget* sender, QWidget* source, int x, int y) {
   auto* piece = AsPieceImage(source);
   if (!piece || piece == DragPiece) return false;
   if (Settings.DragPieces && DragPiece->isVisible()) {
-    const QPoint p = sender->mapTo(BoardPanel, QPoint(x, y));
+    const QPoint p = BoardPanelPoint(sender, QPoint(x, y));
     DragPiece->move(p.x() - Settings.PieceMetrics.PieceWidth / 2, p.y() - Settings.PieceMetrics.PieceHeight / 2);
   }
   const int senderTag = TagOf(sender);
@@ -270,13 +270,28 @@ void TChessForm::PieceEndDrag(QWidget* sender, QWidget*, int, int) {
 
 // ---- The marker arrow passes events to what lies beneath ----------------------------
 
-QWidget* TChessForm::SquareUnderArrow(QWidget* arrow, int x, int y, QPoint& local) const {
-  const std::int16_t square = Geometry().ControlPointSquare(RectOf(arrow), x, y);
-  const int index = LocateSquareAt(square);
+// The arrow is no ancestor of the squares and pieces it lies over, so its points go
+// through the board panel's coordinates (through the screen should the arrow ever lie
+// outside the panel).
+QPoint TChessForm::BoardPanelPoint(const QWidget* w, QPoint p) const {
+  if (w == BoardPanel) return p;
+  if (BoardPanel->isAncestorOf(w)) return w->mapTo(BoardPanel, p);
+  return BoardPanel->mapFromGlobal(w->mapToGlobal(p));
+}
+
+QWidget* TChessForm::ControlUnderArrow(QWidget* arrow, int x, int y, bool pieces, QPoint& local) const {
+  const QPoint onPanel = BoardPanelPoint(arrow, QPoint(x, y));
+  const std::int16_t square = Geometry().PointSquare(onPanel.x(), onPanel.y());
+  int index = pieces ? LocatePieceAt(square) : -1;
+  if (index < 0) index = LocateSquareAt(square);
   if (index < 0) return nullptr;
-  QWidget* shape = BoardControl(index);
-  local = shape->mapFrom(arrow, QPoint(x, y));
-  return shape;
+  QWidget* control = BoardControl(index);
+  local = control->mapFrom(BoardPanel, onPanel);
+  return control;
+}
+
+QWidget* TChessForm::SquareUnderArrow(QWidget* arrow, int x, int y, QPoint& local) const {
+  return ControlUnderArrow(arrow, x, y, false, local);
 }
 
 bool TChessForm::ShapeDragOver(QWidget* sender, QWidget* source, int x, int y) {
@@ -291,16 +306,13 @@ void TChessForm::ShapeDragDrop(QWidget* sender, QWidget* source, int x, int y) {
 }
 
 void TChessForm::ShapeMouseDown(QWidget* sender, orv::TMouseButton button, orv::TShiftState shift, int x, int y) {
-  const std::int16_t square = Geometry().ControlPointSquare(RectOf(sender), x, y);
-  const int pieceIndex = LocatePieceAt(square);
-  if (pieceIndex >= 0) {
-    QWidget* piece = BoardControl(pieceIndex);
-    const QPoint local = piece->mapFrom(sender, QPoint(x, y));
-    PieceMouseDown(piece, button, shift, local.x(), local.y());
-    return;
-  }
   QPoint local;
-  if (QWidget* shape = SquareUnderArrow(sender, x, y, local)) SquareMouseDown(shape, button, shift, local.x(), local.y());
+  QWidget* control = ControlUnderArrow(sender, x, y, true, local);
+  if (!control) return;
+  if (IsOnBoardPiece(control))
+    PieceMouseDown(control, button, shift, local.x(), local.y());
+  else
+    SquareMouseDown(control, button, shift, local.x(), local.y());
 }
 
 // ---- Presses --------------------------------------------------------------------------
