@@ -118,8 +118,9 @@ void TChessForm::BoardExecuteMove(TMoveRecord& move) {
     Stop1->setEnabled(false);
     StopButton->setEnabled(false);
   } else if (silent) {
-    // Nothing on the board moves, so the captured rows are kept here.
-    if (move.Captures) AddTakenPiece(OtherSide(), move.Special == mkEnPassant ? ptPawn : move.Captured);
+    // Nothing on the board moves, so the captured rows are kept here. The ply is made,
+    // so the side that lost the piece is the one to move now.
+    if (move.Captures) AddTakenPiece(SideToMove(), move.Special == mkEnPassant ? ptPawn : move.Captured);
   } else {
     UpdateMarkerLine(FromSquare(move), ToSquare(move));
     MovePieceAt(FromSquare(move), ToSquare(move));

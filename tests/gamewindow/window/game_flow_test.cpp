@@ -211,6 +211,27 @@ TEST_F(GameFlow, GotoMoveStaysWithinTheHistory) {
   EXPECT_TRUE(presenter_.Requests.empty());
 }
 
+// A silent redo counts the captured piece for the side that lost it, as a shown one does.
+TEST_F(GameFlow, ASilentRedoCountsTheCaptureForTheCapturedSide) {
+  TChessForm& f = MakeForm();
+  for (const char* m : {"e2e4", "d7d5", "e4d5", "g8f6"}) ASSERT_TRUE(Play(m)) << m;
+  const auto capturedImages = [&f](int colour) {
+    int n = 0;
+    for (orv::TTransparentImage* image : f.TakenPieces())
+      if ((image->tag() & 8) / 8 == colour && (image->tag() & 7) == ptPawn) ++n;
+    return n;
+  };
+  ASSERT_EQ(capturedImages(Black), 1);
+  for (int ply : {0, 3, 0, 4, 2, 3}) {
+    f.GotoMove(ply, true);
+    const int black = ply >= 3 ? 1 : 0;
+    EXPECT_EQ(f.Taken.Count[Black][ptPawn], black) << "ply " << ply;
+    EXPECT_EQ(f.Taken.Count[White][ptPawn], 0) << "ply " << ply;
+    EXPECT_EQ(capturedImages(Black), black) << "ply " << ply;
+    EXPECT_EQ(capturedImages(White), 0) << "ply " << ply;
+  }
+}
+
 TEST_F(GameFlow, UndoAndRedoAtTheEnds) {
   TChessForm& f = MakeForm();
   EXPECT_FALSE(f.UndoMove());
