@@ -389,7 +389,10 @@ public:
   void ShowCommentMemo();
   void HideCommentMemo();
   void CommentMessageBox(bool replaying);
+  // The comment of the ply shown into the panel; then the panel shown or hidden by it.
+  void LoadPlyComment();
   void ShowPlyComment();
+  void ApplyShowComment();
 
   // ---- Computer move, idle driver and time controls -----------------------------------
   std::int32_t LastBudget = 0; // ticks given to the last search
@@ -495,7 +498,6 @@ private:
   void CreateComponents();
   void CreateMenus();
   void CreateButtons();
-  void ApplyStartLayout();
 
   TStartOptions startOptions_;
   TProgramStart start_;

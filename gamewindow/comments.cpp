@@ -7,8 +7,11 @@
 #include "gamewindow/chess_form.h"
 #include "settings/messages/message_boxes.h"
 #include "settings/qt/qt_text.h"
+#include "settings/store/settings_record.h"
 
 namespace gamewindow {
+
+using settings::Settings;
 
 namespace {
 constexpr std::uint16_t kMsgNoCommentPanel = 1008;
@@ -26,9 +29,21 @@ void TChessForm::StoreComment() {
   CommentMemo->clear();
 }
 
-void TChessForm::ShowPlyComment() {
+void TChessForm::LoadPlyComment() {
   const std::string* text = CurrentPly < FirstPly ? &MoveHistory.InitialComment : PlyComment(CurrentPly);
   CommentMemo->setPlainText(text ? settings::ToQString(*text) : QString());
+}
+
+void TChessForm::ShowPlyComment() {
+  LoadPlyComment();
+  ApplyShowComment();
+}
+
+void TChessForm::ApplyShowComment() {
+  if (Settings.ShowComment && !CommentMemo->toPlainText().isEmpty())
+    ShowCommentMemo();
+  else
+    HideCommentMemo();
 }
 
 void TChessForm::CommentMessageBox(bool replaying) {

@@ -78,6 +78,7 @@ void TChessForm::AcceptLastMove() {
       Modified = modified;
       PlayerMode = mode;
       CommentMemo->setPlainText(settings::ToQString(comment));
+      ApplyShowComment();
       UpdatePieces();
       UpdateTurnStatus();
     }
@@ -142,7 +143,8 @@ void TChessForm::BoardExecuteMove(TMoveRecord& move) {
       UpdateTurnStatus();
     }
   }
-  if (!ShowingHint) ShowPlyComment();
+  // Shown moves showed their comment with the grid; a silent one keeps the panel in step.
+  if (silent) LoadPlyComment();
   BoardPanel->unsetCursor();
   if (GameState != gsHint) {
     ReportGameState(3);
@@ -190,7 +192,8 @@ void TChessForm::BoardRetractMove(const TMoveRecord& move) {
       UpdateTurnStatus();
     }
   }
-  if (!ShowingHint) ShowPlyComment();
+  // Shown moves showed their comment with the grid; a silent one keeps the panel in step.
+  if (silent) LoadPlyComment();
   BoardPanel->unsetCursor();
   GameOver = false;
   if (PlayerMode == pmNone || PlayerMode == pmAutoPlay) PlayerMode = pmTwoPlayer;

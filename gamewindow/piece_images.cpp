@@ -102,6 +102,8 @@ void TChessForm::RedrawForm() {
   RedrawText();
   SetFormBorder();
   ResizeForm();
+  // The comment panel follows a changed ShowComment at once, not only at the next move.
+  ApplyShowComment();
 }
 
 void TChessForm::MoveDelayPause() {

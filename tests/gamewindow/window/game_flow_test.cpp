@@ -35,6 +35,20 @@ TEST_F(GameFlow, StartsStoppedAtTheStandardPosition) {
   EXPECT_EQ(moves, 20);
   EXPECT_EQ(f.PlayerClocks[0], f.WhiteClockFace);
   EXPECT_EQ(f.PlayerClocks[1], f.BlackClockFace);
+  // No comment yet: the panel leaves the search labels free.
+  EXPECT_TRUE(f.CommentMemo->isHidden());
+}
+
+TEST_F(GameFlow, ChangedOptionsShowOrHideTheComment) {
+  TChessForm& f = MakeForm();
+  ASSERT_TRUE(Play("e2e4"));
+  f.AddToComment("the king's pawn");
+  for (bool show : {false, true, false}) {
+    Settings.ShowComment = show;
+    f.EffectOptions();
+    EXPECT_EQ(!f.CommentMemo->isHidden(), show) << show;
+    EXPECT_EQ(f.GetCommentText(), "the king's pawn");
+  }
 }
 
 TEST_F(GameFlow, ComponentsCarryTheirNames) {
