@@ -198,6 +198,8 @@ public:
   bool UndoMove();
   bool RedoMove();
   void GotoMove(int ply, bool silent);
+  // The window is closing (or the application ending): long replays and waits stop.
+  bool Terminating() const;
   void BoardSetupMode(bool clear);
 
   // ---- Start-up, run modes and shut-down --------------------------------------------

@@ -368,14 +368,14 @@ void TChessForm::GotoMove(int ply, bool silent) {
   while (CurrentPly >= ply && UndoMove()) {
     if (CurrentPly >= ply) {
       pause();
-      if (QCoreApplication::closingDown()) break;
+      if (Terminating()) break;
     }
   }
   GameState = silent ? gsSilent : Settings.FastRedo ? gsQuietReplay : remembered;
   while (CurrentPly < ply - 1 && RedoMove()) {
     if (CurrentPly < ply - 1) {
       pause();
-      if (QCoreApplication::closingDown()) break;
+      if (Terminating()) break;
     }
   }
   if (silent) {
@@ -398,6 +398,8 @@ void TChessForm::GotoMove(int ply, bool silent) {
       SetActiveTimer();
   }
 }
+
+bool TChessForm::Terminating() const { return closing_ || QCoreApplication::closingDown(); }
 
 void TChessForm::BoardSetupMode(bool clear) {
   if (!OkToCloseForm()) return;

@@ -2,12 +2,14 @@
 // dressing piece images from the sheet, and the relayout that follows changed options.
 #include <QApplication>
 #include <QImage>
+#include <QThread>
 
 #include <algorithm>
 
 #include "gamewindow/board_view_parts.h"
 #include "gamewindow/chess_form.h"
 #include "gamewindow/core/board_view_rules.h"
+#include "gamewindow/idle_driver.h"
 #include "gamewindow/square_shape.h"
 #include "platform/ticks.h"
 #include "settings/directories/program_dirs.h"
@@ -106,12 +108,19 @@ void TChessForm::RedrawForm() {
   ApplyShowComment();
 }
 
+// The replay's pause handles messages; the idle handler stays out of it, so no engine
+// slice or status refresh runs in the middle of a replay.
 void TChessForm::MoveDelayPause() {
+  IdleDriver::WaitScope wait(idle_.get());
   const std::int32_t start = platform::GetTickCount();
-  do {
+  for (;;) {
     QApplication::processEvents();
-  } while (std::int32_t(std::uint32_t(platform::GetTickCount()) - std::uint32_t(start)) <
-           std::clamp(Settings.MoveDelay, 0, 10) * 500);
+    const std::int32_t left = std::clamp(Settings.MoveDelay, 0, 10) * 500 -
+                              std::int32_t(std::uint32_t(platform::GetTickCount()) - std::uint32_t(start));
+    if (left <= 0 || Terminating()) break;
+    // Sleep between passes so that the pause does not spin.
+    QThread::msleep(std::uint32_t(std::min(left, 10)));
+  }
 }
 
 } // namespace gamewindow

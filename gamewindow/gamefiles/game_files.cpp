@@ -82,7 +82,7 @@ void TChessForm::FinaliseLoad() {
   Modified = false;
   if (GameState == gsSilent) {
     StoreComment();
-    while (!QCoreApplication::closingDown() && UndoMove()) {
+    while (!Terminating() && UndoMove()) {
     }
     FocusGrid();
   }

@@ -46,7 +46,7 @@ public:
       result.clear();
     }
   }
-  bool Stopped() override { return QCoreApplication::closingDown(); }
+  bool Stopped() override { return form_.Terminating(); }
 
   std::string result; // a closing result no ply of the game carries
 

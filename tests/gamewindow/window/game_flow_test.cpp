@@ -1,11 +1,16 @@
 #include "window_fixture.h"
 
 #include <QAction>
+#include <QTableWidget>
+#include <QTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include <functional>
+
 #include "engine/engine_api.h"
+#include "gamewindow/idle_driver.h"
 #include "platform/ticks.h"
 #include "settings/store/settings_record.h"
 
@@ -244,6 +249,67 @@ TEST_F(GameFlow, ASilentRedoCountsTheCaptureForTheCapturedSide) {
     EXPECT_EQ(capturedImages(Black), black) << "ply " << ply;
     EXPECT_EQ(capturedImages(White), 0) << "ply " << ply;
   }
+}
+
+// Runs check at every turn of the event loop while it lives.
+class EveryTurn {
+public:
+  explicit EveryTurn(std::function<void()> check) {
+    QObject::connect(&timer_, &QTimer::timeout, std::move(check));
+    timer_.start(0);
+  }
+
+private:
+  QTimer timer_;
+};
+
+QPoint GridCell(TChessForm& f, int row, int column) {
+  return f.DrawGrid->visualRect(f.DrawGrid->model()->index(row, column)).center();
+}
+
+// A replay started from the move list pauses between its moves; in the pauses neither the
+// idle handler nor a command may run.
+TEST_F(GameFlow, AReplayFromTheMoveListCannotBeInterrupted) {
+  TChessForm& f = MakeForm();
+  f.show();
+  Settings.FastUndo = false;
+  Settings.FastRedo = false;
+  for (const char* m : {"e2e4", "e7e5", "g1f3", "b8c6", "f1c4"}) ASSERT_TRUE(Play(m)) << m;
+  Flush();
+  int turns = 0, idleFree = 0, commandsFree = 0;
+  {
+    EveryTurn watch([&] {
+      ++turns;
+      if (!f.Idle().Blocked()) ++idleFree;
+      if (f.BusyCount == 0) ++commandsFree;
+    });
+    const QPoint start = GridCell(f, 0, 1);
+    f.DrawGridMouseUp(start.x(), start.y());
+  }
+  EXPECT_EQ(f.CurrentPly, -1);
+  EXPECT_GE(turns, 4); // a pause between every two of the five moves taken back
+  EXPECT_EQ(idleFree, 0);
+  EXPECT_EQ(commandsFree, 0);
+  EXPECT_EQ(f.BusyCount, 0);
+}
+
+// Closing the window in a pause of a replay ends the replay there.
+TEST_F(GameFlow, ClosingTheWindowStopsAReplay) {
+  TChessForm& f = MakeForm();
+  f.show();
+  Settings.FastUndo = false;
+  Settings.FastRedo = false;
+  for (const char* m : {"e2e4", "e7e5", "g1f3", "b8c6", "f1c4", "f8c5"}) ASSERT_TRUE(Play(m)) << m;
+  Flush();
+  bool closed = false;
+  {
+    EveryTurn closer([&] {
+      if (!closed) closed = f.close();
+    });
+    f.GotoMove(0, false);
+  }
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(f.CurrentPly, 4); // one move taken back, then the pause saw the window close
 }
 
 TEST_F(GameFlow, UndoAndRedoAtTheEnds) {
