@@ -46,6 +46,10 @@ class QTableWidget;
 class QTimer;
 class QToolButton;
 
+namespace game {
+struct TFenPosition;
+}
+
 namespace gamewindow {
 
 class IdleDriver;
@@ -458,6 +462,8 @@ public:
   std::string BoardEPD();
   void EnterFENPosition(const std::string& text);
   bool LoadPositionFile(const std::string& fileName, bool epd);
+  // False, with the message, for a position the engine cannot hold.
+  bool PositionFitsEngine(const game::TFenPosition& position);
   // The result a loaded PGN game closed with when no ply carries it (a side resigned
   // after its own move): written again while the game stays as loaded.
   std::string LoadedPGNResult;

@@ -41,7 +41,23 @@ void TChessForm::InitPlayer(int ply) {
 }
 
 bool TChessForm::InitGame(const TBoard* board, const TPositionInfo* info) {
-  EngineInit(board, info);
+  if (EngineInit(board, info) != 0) {
+    settings::ShowErrorMsg(kMsgEngineRefusesPosition, "");
+    // The engine keeps the game it had; when it had none (the caller restarted the
+    // game first), the standard start takes the refused position's place, so the
+    // board never shows what the engine does not hold.
+    TBoard kept{};
+    if (EngineGetBoard(kept) != 0) {
+      FirstPly = 0;
+      EngineInit(nullptr, nullptr);
+      StandardStart = true;
+      InitPlayer(FirstPly);
+      Modified = false;
+      SetStrength();
+    }
+    ComputeHints();
+    return false;
+  }
   StandardStart = FirstPly == 0 && (!board || SameBoard(*board, StandardBoard)) &&
                   (!info || SamePositionInfo(*info, StandardPositionInfo));
   InitPlayer(FirstPly);

@@ -210,6 +210,70 @@ TEST_F(GameFlow, InitGameChecks) {
   }
 }
 
+// Seventeen white pawns: more pieces of a colour than the engine can hold.
+constexpr const char* kSeventeenPawns = "k7/8/PPPPPPPP/PPPPPPPP/8/8/P7/7K w - - 0 1";
+
+// A position the engine refuses is reported, and the game on the board stays.
+TEST_F(GameFlow, APositionTheEngineRefusesKeepsThePreviousGame) {
+  TChessForm& f = MakeForm();
+  const std::string fen = PathOf("pawns.fen");
+  WriteText(fen, std::string(kSeventeenPawns) + "\r\n");
+  const std::string refused = Message(1009);
+  ASSERT_NE(refused.find("16"), std::string::npos) << refused;
+  for (int way = 0; way < 3; ++way) {
+    for (const char* m : {"e2e4", "e7e5"}) ASSERT_TRUE(Play(m)) << m;
+    TBoard before{};
+    EngineGetBoard(before);
+    presenter_.Requests.clear();
+    if (way == 0) {
+      f.EnterFENPosition(kSeventeenPawns);
+    } else if (way == 1) {
+      EXPECT_TRUE(f.LoadGame(fen));
+    } else {
+      f.SetGameMode(gsSetup);
+      f.EnterFENPosition(kSeventeenPawns);
+    }
+    ASSERT_EQ(presenter_.Requests.size(), 1u) << way;
+    EXPECT_EQ(presenter_.Requests[0].text, refused) << way;
+    EXPECT_EQ(presenter_.Requests[0].type, settings::mtError) << way;
+    TBoard after{};
+    ASSERT_EQ(EngineGetBoard(after), 0) << way;
+    EXPECT_TRUE(SameBoard(after, before)) << way;
+    EXPECT_TRUE(SameBoard(f.Board, before)) << way;
+    EXPECT_EQ(f.CurrentPly, 1) << way;
+    EXPECT_EQ(f.LastPly, 2) << way;
+    EXPECT_EQ(int(f.BoardPieces().size()), 32) << way;
+    EXPECT_TRUE(f.GameName.empty()) << way;
+    f.RestartGame(0);
+    f.InitAndRedrawGame(nullptr, nullptr);
+  }
+}
+
+// Where the previous game is gone already, a refused position leaves the standard start
+// on the engine and the board, never a board the engine does not hold.
+TEST_F(GameFlow, ARefusedPositionAfterARestartGivesTheStandardStart) {
+  TChessForm& f = MakeForm();
+  ASSERT_TRUE(Play("d2d4"));
+  f.RestartGame(0);
+  TBoard pawns{};
+  pawns.At(1, 8) = {ptKing, Black, 0, 0};
+  pawns.At(8, 1) = {ptKing, White, 0, 0};
+  for (int file = 1; file <= 8; ++file)
+    for (int rank : {2, 3}) pawns.At(file, rank) = {ptPawn, White, 0, 0};
+  pawns.At(1, 4) = {ptPawn, White, 0, 0};
+  TPositionInfo info{};
+  f.Board = pawns;
+  f.InitAndRedrawGame(&f.Board, &info);
+  ASSERT_EQ(presenter_.Requests.size(), 1u);
+  EXPECT_EQ(presenter_.Requests[0].text, Message(1009));
+  TBoard engine{};
+  ASSERT_EQ(EngineGetBoard(engine), 0);
+  EXPECT_TRUE(SameBoard(engine, f.StandardBoard));
+  EXPECT_TRUE(SameBoard(f.Board, f.StandardBoard));
+  EXPECT_EQ(int(f.BoardPieces().size()), 32);
+  EXPECT_EQ(f.CurrentPly, -1);
+}
+
 TEST_F(GameFlow, GotoMoveStaysWithinTheHistory) {
   TChessForm& f = MakeForm();
   for (const char* m : {"e2e4", "e7e5", "g1f3", "b8c6"}) ASSERT_TRUE(Play(m)) << m;
