@@ -342,6 +342,8 @@ public:
   void BeginDrag(QWidget* piece, int x, int y);
   void DragMoved(QPoint p);
   void DragReleased(QPoint p);
+  // Ends a drag without a drop.
+  void EndPieceDrag();
   // The control of the board panel that receives a drag at p (panel coordinates).
   QWidget* BoardControlAt(QPoint p) const;
   // Keys before the focused control; true when consumed.

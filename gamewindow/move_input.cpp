@@ -194,6 +194,14 @@ void TChessForm::DragReleased(QPoint p) {
   ShapeMouseUp();
 }
 
+void TChessForm::EndPieceDrag() {
+  QWidget* source = DragSource;
+  if (!source) return;
+  DragSource = nullptr;
+  BoardPanel->releaseMouse();
+  PieceEndDrag(source, nullptr, 0, 0);
+}
+
 bool TChessForm::DragOverAt(QWidget* sender, QWidget* source, int x, int y) {
   if (sender == MarkerLine) return ShapeDragOver(sender, source, x, y);
   return PieceDragOver(sender, source, x, y);
