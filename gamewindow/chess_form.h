@@ -308,6 +308,7 @@ public:
   void MovePieceAt(std::int16_t from, std::int16_t to);
   void UpdateMarkerLine(std::int16_t from, std::int16_t to);
   bool LoadPieceSet();
+  bool NoPieceSet = false; // not even set 0 could load: the window is closing
   void ConfigurePieceImage(orv::TTransparentImage* image);
   void SetPieceCaption(orv::TTransparentImage* image, const std::string& suffix);
   void MoveDelayPause();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -37,9 +38,12 @@ QImage LoadDataPicture(const TChessForm& form, const std::string& name, std::str
 } // namespace
 
 // A set that is missing or whose sheet has empty cells is reported and set 0 takes its
-// place, so a bad PieceSet from a settings or game file never stops the program. Only
-// when set 0 fails as well do the former picture and metrics stay.
+// place, so a bad PieceSet from a settings or game file never stops the program. When
+// set 0 fails as well, the former picture and metrics stay and the window closes in the
+// ordinary way once the program is up (at start-up that ends it); the relayouts until
+// then report nothing more.
 bool TChessForm::LoadPieceSet() {
+  if (NoPieceSet) return false;
   for (int attempt = 0; attempt < 2; ++attempt) {
     const std::string name = PieceSetFileName(Settings.PieceSet);
     std::string path;
@@ -56,6 +60,8 @@ bool TChessForm::LoadPieceSet() {
     if (Settings.PieceSet == 0) break;
     Settings.PieceSet = 0;
   }
+  NoPieceSet = true;
+  QTimer::singleShot(0, this, [this] { close(); });
   return false;
 }
 
