@@ -345,7 +345,8 @@ public:
   void DragReleased(QPoint p);
   // Ends a drag without a drop.
   void EndPieceDrag();
-  // The control of the board panel that receives a drag at p (panel coordinates).
+  // The control of the board panel that receives a drag at p (panel coordinates); the
+  // panel itself outside its controls, none beyond the panel.
   QWidget* BoardControlAt(QPoint p) const;
   // Keys before the focused control; true when consumed.
   bool PreviewKey(const QKeyEvent& event);

@@ -146,6 +146,9 @@ void TChessForm::WireBoardControl(QWidget* w) {
 // ---- Dragging -----------------------------------------------------------------------
 
 QWidget* TChessForm::BoardControlAt(QPoint p) const {
+  // The panel holds the mouse while a piece is dragged, so the point may lie beyond it,
+  // where nothing takes a drop.
+  if (!BoardPanel->rect().contains(p)) return nullptr;
   const QObjectList& children = BoardPanel->children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     auto* w = qobject_cast<QWidget*>(*it);
@@ -177,8 +180,11 @@ void TChessForm::BeginDrag(QWidget* piece, int x, int y) {
 void TChessForm::DragMoved(QPoint p) {
   if (!DragSource) return;
   QWidget* target = BoardControlAt(p);
-  const QPoint local = target->mapFrom(BoardPanel, p);
-  const bool accept = DragOverAt(target, DragSource, local.x(), local.y());
+  bool accept = false;
+  if (target) {
+    const QPoint local = target->mapFrom(BoardPanel, p);
+    accept = DragOverAt(target, DragSource, local.x(), local.y());
+  }
   BoardPanel->setCursor(accept ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
 }
 
@@ -188,8 +194,8 @@ void TChessForm::DragReleased(QPoint p) {
   DragSource = nullptr;
   BoardPanel->releaseMouse();
   QPointer<QWidget> target = BoardControlAt(p);
-  const QPoint local = target->mapFrom(BoardPanel, p);
-  if (DragOverAt(target, source, local.x(), local.y())) PieceDragDrop(target, source, local.x(), local.y());
+  const QPoint local = target ? target->mapFrom(BoardPanel, p) : p;
+  if (target && DragOverAt(target, source, local.x(), local.y())) PieceDragDrop(target, source, local.x(), local.y());
   if (source) PieceEndDrag(source, target, local.x(), local.y());
   ShapeMouseUp();
 }
