@@ -15,6 +15,7 @@
 #include "gamewindow/core/status_report.h"
 #include "gamewindow/idle_driver.h"
 #include "settings/qt/qt_text.h"
+#include "platform/beep.h"
 #include "platform/ticks.h"
 #include "settings/language/language_file.h"
 #include "settings/messages/message_boxes.h"
@@ -271,7 +272,7 @@ void TChessForm::ReportGameState(int level) {
       if (Settings.AudioType > 1)
         PlayStatusSound(s);
       else
-        QApplication::beep();
+        platform::MessageBeep(GameOver ? platform::TBeep::Asterisk : platform::TBeep::Default);
     }
     if (GameOver) {
       BoardPanel->unsetCursor();

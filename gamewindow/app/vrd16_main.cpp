@@ -10,6 +10,7 @@
 #include "engine/opening_book.h"
 #include "gamewindow/chess_form.h"
 #include "gamewindow/core/window_rules.h"
+#include "platform/beep.h"
 #include "settings/qt/message_box_qt.h"
 #include "settings/qt/qt_text.h"
 
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
   app.setApplicationName(QString::fromLatin1(gamewindow::kApplicationTitle));
   app.setProperty("HelpFile", QString::fromLatin1(gamewindow::kHelpFileName));
   settings::InstallQtMessagePresenter();
+  // The window system has one beep for every kind.
+  platform::SetBeepSink([](platform::TBeep) { QApplication::beep(); });
 
   gamewindow::TProgramStart start;
   const QStringList arguments = app.arguments();

@@ -11,6 +11,7 @@
 
 #include "engine/engine_api.h"
 #include "gamewindow/idle_driver.h"
+#include "platform/beep.h"
 #include "platform/ticks.h"
 #include "settings/store/settings_record.h"
 
@@ -374,6 +375,24 @@ TEST_F(GameFlow, ClosingTheWindowStopsAReplay) {
   }
   EXPECT_TRUE(closed);
   EXPECT_EQ(f.CurrentPly, 4); // one move taken back, then the pause saw the window close
+}
+
+// With beeps for sounds, a check beeps the default beep and the end of the game the
+// asterisk sound.
+TEST_F(GameFlow, TheGameOverBeepIsTheAsteriskSound) {
+  std::vector<platform::TBeep> beeps;
+  const platform::TBeepSink previous = platform::SetBeepSink([&](platform::TBeep b) { beeps.push_back(b); });
+  TChessForm& f = MakeForm();
+  Settings.AudioType = 1;
+  for (const char* m : {"e2e4", "f7f5", "d1h5"}) ASSERT_TRUE(Play(m)) << m;
+  EXPECT_EQ(beeps, std::vector<platform::TBeep>{platform::TBeep::Default});
+  beeps.clear();
+  f.RestartGame(0);
+  f.InitAndRedrawGame(nullptr, nullptr);
+  for (const char* m : {"f2f3", "e7e5", "g2g4", "d8h4"}) ASSERT_TRUE(Play(m)) << m;
+  EXPECT_TRUE(f.GameOver);
+  EXPECT_EQ(beeps, std::vector<platform::TBeep>{platform::TBeep::Asterisk});
+  platform::SetBeepSink(previous);
 }
 
 TEST_F(GameFlow, UndoAndRedoAtTheEnds) {
