@@ -5,6 +5,7 @@
 #include <QTableWidget>
 
 #include "gamewindow/chess_form.h"
+#include "gamewindow/core/language_texts.h"
 #include "settings/messages/message_boxes.h"
 #include "settings/qt/qt_text.h"
 #include "settings/store/settings_record.h"
@@ -15,6 +16,7 @@ using settings::Settings;
 
 namespace {
 constexpr std::uint16_t kMsgNoCommentPanel = 1008;
+constexpr std::uint16_t kMsgCommentCaption = 2021;
 }
 
 std::string TChessForm::GetCommentText() const { return settings::FromQString(CommentMemo->toPlainText()); }
@@ -49,7 +51,8 @@ void TChessForm::ApplyShowComment() {
 void TChessForm::CommentMessageBox(bool replaying) {
   const settings::TMsgDlgButtons buttons =
       replaying ? settings::Buttons({settings::mbOK, settings::mbCancel}) : settings::Buttons({settings::mbOK});
-  const int answer = settings::LanguageMessageDlg(GetCommentText(), settings::mtInformation, buttons);
+  const int answer =
+      settings::CaptionedMessageDlg(Texts().Text(kMsgCommentCaption), GetCommentText(), settings::mtInformation, buttons);
   if (replaying && answer == settings::mrCancel) GameState = gsQuietReplay;
 }
 

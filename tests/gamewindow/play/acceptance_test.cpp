@@ -189,4 +189,24 @@ TEST_F(AcceptanceTest, ACommentShowsAgainAfterTheComputerMoved) {
   EXPECT_EQ(form.CommentMemo->toPlainText().toStdString(), "opening");
 }
 
+// The comment box bears the comment caption; Cancel during a replay goes on quietly.
+TEST_F(AcceptanceTest, TheCommentBoxHasItsCaption) {
+  TChessForm& form = TwoPlayers();
+  form.AddToComment("a quiet move");
+  for (bool replaying : {false, true}) {
+    presenter_.Requests.clear();
+    if (replaying) {
+      form.GameState = gsReplay;
+      presenter_.Answers = {settings::mrCancel};
+    }
+    form.CommentMessageBox(replaying);
+    ASSERT_EQ(presenter_.Requests.size(), 1u);
+    EXPECT_EQ(presenter_.Requests[0].caption, Message(2021));
+    EXPECT_EQ(presenter_.Requests[0].text, "a quiet move");
+    EXPECT_EQ(presenter_.Requests[0].type, settings::mtInformation);
+    EXPECT_EQ(presenter_.Requests[0].buttons.size(), replaying ? 2u : 1u);
+  }
+  EXPECT_EQ(form.GameState, gsQuietReplay);
+}
+
 } // namespace
