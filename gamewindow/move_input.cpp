@@ -195,7 +195,13 @@ void TChessForm::DragReleased(QPoint p) {
   BoardPanel->releaseMouse();
   QPointer<QWidget> target = BoardControlAt(p);
   const QPoint local = target ? target->mapFrom(BoardPanel, p) : p;
-  if (target && DragOverAt(target, source, local.x(), local.y())) PieceDragDrop(target, source, local.x(), local.y());
+  const bool dropped = target && DragOverAt(target, source, local.x(), local.y());
+  if (dropped) PieceDragDrop(target, source, local.x(), local.y());
+  // Only a release on the piece's own square is a click that chooses it for a second
+  // click; a drag refused elsewhere leaves nothing chosen and nothing flashing.
+  const BoardGeometry g = Geometry();
+  if (!dropped && source && source == ClickPiece && g.PointSquare(p.x(), p.y()) != g.ControlSquare(RectOf(source)))
+    CancelClickMove();
   if (source) PieceEndDrag(source, target, local.x(), local.y());
   ShapeMouseUp();
 }

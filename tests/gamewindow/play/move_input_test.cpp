@@ -1,6 +1,7 @@
 #include "play_fixture.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -148,6 +149,34 @@ TEST_F(PlayTest, TheConsistencyCheckEndsAPendingDrag) {
   EXPECT_EQ(form.DragSource, nullptr);
   ASSERT_NE(PieceAt("e2"), nullptr);
   EXPECT_FALSE(PieceAt("e2")->isHidden());
+}
+
+// After a refused drag the from-square looks as it did before and stays so: the drag
+// ended elsewhere, so it chose no piece for a second click, and nothing flashes.
+TEST_F(PlayTest, ARefusedDragLeavesTheSquareAsItWas) {
+  TChessForm& form = Open();
+  settings::Settings.Texture = 0;
+  form.RedrawBackground();
+  Flush();
+  QWidget* square = SquareAt("e2");
+  const QPoint corner = square->geometry().topLeft() + QPoint(3, 3);
+  const auto shown = [&] { return QColor(form.BoardPanel->grab().toImage().pixel(corner)).name().toStdString(); };
+  const std::string before = shown();
+  for (bool twoClick : {false, true}) {
+    settings::Settings.TwoClickMove = twoClick;
+    Drag("e2", "e5");
+    EXPECT_EQ(form.CurrentPly, -1);
+    EXPECT_FALSE(PieceAt("e2")->isHidden());
+    EXPECT_EQ(form.ClickPiece, nullptr) << twoClick;
+    EXPECT_FALSE(form.FlashTimer->isActive()) << twoClick;
+    // Across more than one flash period.
+    QElapsedTimer wait;
+    wait.start();
+    while (wait.elapsed() < 700) {
+      QApplication::processEvents();
+      ASSERT_EQ(shown(), before) << twoClick << " after " << wait.elapsed() << " ms";
+    }
+  }
 }
 
 } // namespace
