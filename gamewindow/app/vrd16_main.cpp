@@ -11,6 +11,7 @@
 #include "gamewindow/chess_form.h"
 #include "gamewindow/core/window_rules.h"
 #include "platform/beep.h"
+#include "platform/qt_sound_output.h"
 #include "settings/qt/message_box_qt.h"
 #include "settings/qt/qt_text.h"
 
@@ -23,6 +24,9 @@ int main(int argc, char** argv) {
   settings::InstallQtMessagePresenter();
   // The window system has one beep for every kind.
   platform::SetBeepSink([](platform::TBeep) { QApplication::beep(); });
+  // Sounds play on Qt Multimedia; without an audio device every call fails at once.
+  platform::QtSoundOutput sound;
+  platform::SetSoundOutput(&sound);
 
   gamewindow::TProgramStart start;
   const QStringList arguments = app.arguments();
@@ -39,5 +43,6 @@ int main(int argc, char** argv) {
   }
   const int result = app.exec();
   form.reset();
+  platform::SetSoundOutput(nullptr);
   return result;
 }
