@@ -61,4 +61,21 @@ bool IsWebAddressAllowed(const std::string& address) {
   return !host.empty() && host[0] != ':' && host[0] != '.';
 }
 
+bool LooksLikeFEN(const std::string& text) {
+  const std::size_t begin = text.find_first_not_of(" \t\r\n");
+  if (begin == std::string::npos) return false;
+  const std::size_t end = text.find_last_not_of(" \t\r\n");
+  const std::string line = text.substr(begin, end - begin + 1);
+  if (line.find_first_of("\r\n") != std::string::npos) return false;
+  const std::string placement = line.substr(0, line.find(' '));
+  int slashes = 0;
+  for (char c : placement) {
+    if (c == '/')
+      ++slashes;
+    else if (!std::isalnum(static_cast<unsigned char>(c)))
+      return false;
+  }
+  return slashes == 7;
+}
+
 } // namespace gamewindow

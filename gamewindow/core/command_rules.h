@@ -38,4 +38,7 @@ std::vector<std::string> VariationArguments(int currentPly, int squareSize);
 // blanks or control characters. Anything else (files, other schemes, programs) is refused.
 bool IsWebAddressAllowed(const std::string& address);
 
+// Pasted text that is one position in FEN (a placement of eight ranks) rather than a game.
+bool LooksLikeFEN(const std::string& text);
+
 } // namespace gamewindow

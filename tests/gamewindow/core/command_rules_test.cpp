@@ -91,4 +91,13 @@ TEST(CommandRulesTest, WebAddresses) {
   for (const Case& c : cases) EXPECT_EQ(IsWebAddressAllowed(c.address), c.allowed) << c.address;
 }
 
+TEST(CommandRulesTest, PastedPositionOrGame) {
+  EXPECT_TRUE(LooksLikeFEN("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1"));
+  EXPECT_TRUE(LooksLikeFEN("  8/8/8/8/8/8/8/K6k w - -\r\n"));
+  EXPECT_FALSE(LooksLikeFEN("[Event \"?\"]\r\n\r\n1. e4 e5 *"));
+  EXPECT_FALSE(LooksLikeFEN("1. e4 e5 2. Nf3 *"));
+  EXPECT_FALSE(LooksLikeFEN("8/8/8/8 w - -"));
+  EXPECT_FALSE(LooksLikeFEN(""));
+}
+
 } // namespace
