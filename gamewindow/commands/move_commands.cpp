@@ -77,6 +77,10 @@ void TChessForm::Stop1Click() {
   if (!guard) return;
   if (GameState == gsAnalyse) {
     StopAnalyseMode();
+    // The analysis has no time limit: left running it would end, perhaps much later,
+    // in a move played for whichever side is to move.
+    EngineCancel();
+    if (GameState == gsPlaying) StartNextMove();
   } else {
     // The engine moves now with what it has found.
     if (EngineStatus() == esThinking) EngineStop();

@@ -70,6 +70,9 @@ void TChessForm::Clear1Click() {
 void TChessForm::Rotate1Click() {
   TCommandGuard guard(*this);
   if (guard) RotateBoard();
+  // The item and the button have toggled themselves; they show the board as it is.
+  Rotate1->setChecked(Settings.Rotated);
+  RotateButton->setChecked(Settings.Rotated);
 }
 
 void TChessForm::Variation1Click() {

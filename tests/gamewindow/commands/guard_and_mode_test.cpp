@@ -256,3 +256,39 @@ TEST_F(CommandTest, ComputerMoveInTwoPlayerModeKeepsTheMode) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CommandTest, StopEndsTheAnalysisWithoutAMove) {
+  TChessForm& form = TwoPlayerGame({"e2e4"});
+  settings::Settings.UseOpeningLib = false;
+  form.Analyse1Click();
+  ASSERT_EQ(form.GameState, gsAnalyse);
+  for (int i = 0; i < 5; ++i) form.Idle().RunOnce();
+  ASSERT_EQ(EngineStatus(), esThinking);
+  form.StopButton->click();
+  EXPECT_EQ(form.GameState, gsPlaying);
+  EXPECT_EQ(form.PlayerMode, pmTwoPlayer);
+  EXPECT_NE(EngineStatus(), esThinking);
+  for (int i = 0; i < 200; ++i) form.Idle().RunOnce();
+  EXPECT_EQ(form.CurrentPly, 0); // nobody's move was played by the analysis
+  EXPECT_TRUE(ModesAgree());
+}
+
+TEST_F(CommandTest, ARefusedRotationLeavesItemAndButtonShowingTheBoard) {
+  TChessForm& form = Open();
+  const bool rotated = settings::Settings.Rotated;
+  form.BusyCount = 1;
+  form.RotateButton->click();
+  form.Rotate1->trigger();
+  form.BusyCount = 0;
+  EXPECT_EQ(settings::Settings.Rotated, rotated);
+  EXPECT_EQ(form.Rotate1->isChecked(), rotated);
+  EXPECT_EQ(form.RotateButton->isChecked(), rotated);
+  form.RotateButton->click();
+  EXPECT_NE(settings::Settings.Rotated, rotated);
+  EXPECT_EQ(form.Rotate1->isChecked(), settings::Settings.Rotated);
+  EXPECT_EQ(form.RotateButton->isChecked(), settings::Settings.Rotated);
+}
+
+} // namespace

@@ -235,3 +235,25 @@ TEST_F(CommandTest, ResignAndExit) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CommandTest, AltShortcutsWithPieceLettersRunTheirCommands) {
+  TChessForm& form = TwoPlayerGame({"e2e4"});
+  QApplication::setActiveWindow(&form);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  form.DrawGrid->setFocus();
+  Flush();
+  const bool rotated = settings::Settings.Rotated;
+  QTest::keyClick(form.DrawGrid, Qt::Key_Q, Qt::AltModifier); // Rotate Board, not the move prompt
+  EXPECT_NE(settings::Settings.Rotated, rotated);
+  QTest::keyClick(form.DrawGrid, Qt::Key_B, Qt::AltModifier); // Play Black
+  EXPECT_EQ(form.PlayerMode, pmPlayBlack);
+  QTest::keyClick(form.DrawGrid, Qt::Key_T, Qt::AltModifier); // Two Players
+  EXPECT_EQ(form.PlayerMode, pmTwoPlayer);
+  QTest::keyClick(form.DrawGrid, Qt::Key_U, Qt::AltModifier); // Undo
+  EXPECT_EQ(form.CurrentPly, -1);
+  EXPECT_EQ(prompts_, 0);
+}
+
+} // namespace
