@@ -292,3 +292,29 @@ TEST_F(CommandTest, ARefusedRotationLeavesItemAndButtonShowingTheBoard) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CommandTest, StopStaysAvailableBetweenTheMovesOfAutoPlay) {
+  TChessForm& form = Open();
+  settings::Settings.SearchDepth = 1;
+  settings::Settings.MoveSpeed = 4;
+  int samples = 0, enabled = 0;
+  form.AnimationDelay = [&](std::int32_t) {
+    ++samples;
+    enabled += form.StopButton->isEnabled() && form.Stop1->isEnabled();
+  };
+  form.AutoPlay1Click();
+  ASSERT_TRUE(IdleUntil([&] { return form.CurrentPly >= 1; }, 5000));
+  ASSERT_GT(samples, 0);
+  EXPECT_EQ(enabled, samples); // while the computer's move is shown
+  // Stopped between two moves, the next one is the human's.
+  form.Stop1Click();
+  ASSERT_TRUE(IdleUntil([&] { return EngineStatus() != esThinking; }, 5000));
+  const int ply = form.CurrentPly;
+  for (int i = 0; i < 50; ++i) form.Idle().RunOnce();
+  EXPECT_EQ(form.CurrentPly, ply);
+  EXPECT_FALSE(form.ComputersTurn());
+}
+
+} // namespace
