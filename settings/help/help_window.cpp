@@ -168,6 +168,12 @@ void THelpWindow::FillIndex(const QString& start) {
 void THelpWindow::RunSearch() {
   SearchList->clear();
   for (int page : SearchHelpPages(pages_, SearchEdit->text())) AddEntry(SearchList, pages_[page].Title, page);
+  // The best guess is shown at once, its first word marked.
+  if (SearchList->count() > 0) {
+    SearchList->setCurrentRow(0);
+    ShowPage(pages_[SearchList->item(0)->data(kPageRole).toInt()].File);
+    Browser->find(SearchEdit->text().section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty));
+  }
 }
 
 void THelpWindow::LinkClicked(const QUrl& url) {

@@ -78,6 +78,8 @@ TEST_F(HelpWindowTest, SearchFindsPagesWithEveryWord) {
   THelpWindow window(folder_, {});
   window.ShowView(THelpView::Search, "pgn game");
   EXPECT_EQ(Items(window.SearchList), (QStringList{"Select Game"}));
+  EXPECT_EQ(window.CurrentPage(), "5000.html"); // the first page found is shown
+  EXPECT_EQ(window.Browser->textCursor().selectedText(), QStringLiteral("PGN"));
   window.ShowView(THelpView::Search, "KING pawn");
   EXPECT_EQ(Items(window.SearchList), (QStringList{"Rules"}));
   window.ShowView(THelpView::Search, "queen");
