@@ -6,6 +6,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <memory>
+
 #include "gamewindow/chess_form.h"
 #include "gamewindow/commands/command_guard.h"
 #include "gamewindow/commands/command_hooks.h"
@@ -49,9 +51,21 @@ TPrintSetupPrompt& PrintSetupPrompt() {
   return prompt;
 }
 
-QPrinter& FormPrinter() {
-  static QPrinter printer(QPrinter::HighResolution);
+namespace {
+std::unique_ptr<QPrinter>& PrinterSlot() {
+  static std::unique_ptr<QPrinter> printer;
   return printer;
+}
+} // namespace
+
+QPrinter& FormPrinter() {
+  std::unique_ptr<QPrinter>& printer = PrinterSlot();
+  if (!printer) {
+    printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // The printer needs the application: it goes with it, not with the program's statics.
+    qAddPostRoutine([] { PrinterSlot().reset(); });
+  }
+  return *printer;
 }
 
 void TChessForm::PrintMoves1Click() {
