@@ -69,4 +69,13 @@ TEST_F(CommandTest, ReplayShowsTheLastMoveAgain) {
   EXPECT_EQ(PieceAt("e7"), nullptr);
 }
 
+TEST_F(CommandTest, ReplayWithNothingOnTheBoardPlaysNothing) {
+  TChessForm& form = TwoPlayerGame({"e2e4"});
+  form.UndoAll1Click();
+  ASSERT_EQ(form.CurrentPly, -1);
+  form.Replay1Click();
+  EXPECT_EQ(form.CurrentPly, -1); // not the recorded move played forward
+  EXPECT_NE(PieceAt("e2"), nullptr);
+}
+
 } // namespace
