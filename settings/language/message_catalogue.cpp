@@ -41,6 +41,7 @@ constexpr Range kRanges[] = {
     {2210, 2213, "s"},                   // centre, castling rights: colour name
     {2214, 2214, "ss"},                  // en passant: side to move, square
     {2301, 2309, "-"},                   // printed header labels
+    {2401, 2408, "-"},                   // help window
 };
 
 std::vector<MessageSignature> BuildCatalogue() {
