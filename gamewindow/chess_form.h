@@ -42,6 +42,7 @@ class QPainter;
 class QRect;
 class QMenu;
 class QPlainTextEdit;
+class QPrinter;
 class QTableWidget;
 class QTimer;
 class QToolButton;
@@ -388,6 +389,12 @@ public:
   void CommentMessageBox(bool replaying);
   void ShowPlyComment();
 
+  // ---- Printing ------------------------------------------------------------------------
+  // The printer of the print commands (a PDF file when one is chosen).
+  QPrinter& Printer();
+  // Prints the game (up to the current move only, for the selection) copies times.
+  bool PrintGame(bool selectionOnly, int copies);
+
   // ---- Openings and narration ---------------------------------------------------------
   void Opening1Click();
   void PlayOpeningLine();
@@ -529,6 +536,7 @@ private:
   bool screenSaverFilter_ = false;
   ScreenSaverFilter saverFilter_;
   std::unique_ptr<IdleDriver> idle_;
+  std::unique_ptr<QPrinter> printer_;
 };
 
 // The one main window while it lives; nullptr otherwise.

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
@@ -23,6 +24,7 @@
 
 #include "engine/random.h"
 #include "gamewindow/chess_form.h"
+#include "gamewindow/printing/qt_print_surface.h"
 #include "gamewindow/core/calibrated_delay.h"
 #include "gamewindow/core/language_texts.h"
 #include "gamewindow/idle_driver.h"
@@ -90,6 +92,7 @@ void TChessForm::FormCreate() {
   settings::SetRandSeedReceiver([](std::int32_t seed) { RandomSeed(std::uint32_t(seed)); });
   setAcceptDrops(true);
   CreatePlaceSound();
+  LoadProgramFonts(ProgramDir);
 
   GameState = gsStopped;
   PlayerMode = pmNone;

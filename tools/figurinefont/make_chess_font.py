@@ -116,6 +116,10 @@ def main(out):
     font.fullname = "Chess"
     font.weight = "Regular"
     font.copyright = "Pieces from DejaVu Sans (Bitstream Vera licence, public-domain changes)."
+    # Absolute values, not offsets from the ascent: a line of the font is one square high.
+    for flag in ("os2_winascent_add", "os2_windescent_add", "os2_typoascent_add", "os2_typodescent_add",
+                 "hhea_ascent_add", "hhea_descent_add"):
+        setattr(font, flag, False)
     font.os2_winascent = CELL
     font.os2_windescent = 0
     font.hhea_ascent = CELL
@@ -124,6 +128,10 @@ def main(out):
     font.os2_typodescent = 0
     font.os2_typolinegap = 0
     font.hhea_linegap = 0
+    # The glyphs sit on Basic Latin letters: say so, or programs look for the letters in
+    # another font.
+    font.os2_codepages = (1, 0)
+    font.os2_unicoderanges = (1, 0, 0, 0)
 
     hatch, square = hatch_layer()
     # The hatching of a whole dark square: the stripes cut to the square.
