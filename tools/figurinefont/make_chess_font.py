@@ -9,12 +9,16 @@ The pieces are the chess glyphs of DejaVu Sans (Debian's fonts-dejavu-core); a d
 square is hatched with diagonal lines that stop short of the piece. Every glyph is one
 square cell, so the eight characters of a rank join into one row of the board.
 
-    /usr/bin/python3 tools/figurinefont/make_chess_font.py data/ChessFigurine.ttf
+    /usr/bin/python3 tools/figurinefont/make_chess_font.py data/ChessFig.ttf
 """
+import os
 import sys
 
-import fontforge
-import psMat
+# Fixed time stamps in the font, so that the same data makes the same file.
+os.environ.setdefault("SOURCE_DATE_EPOCH", "1577836800")
+
+import fontforge  # noqa: E402
+import psMat  # noqa: E402
 
 SOURCE = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 EM = 2048
@@ -115,6 +119,9 @@ def main(out):
     font.fontname = "Chess"
     font.fullname = "Chess"
     font.weight = "Regular"
+    font.version = "1.0"
+    # A fixed unique name, so that the same data makes the same file.
+    font.appendSFNTName("English (US)", "UniqueID", "Chess figurine font 1.0")
     font.copyright = "Pieces from DejaVu Sans (Bitstream Vera licence, public-domain changes)."
     # Absolute values, not offsets from the ascent: a line of the font is one square high.
     for flag in ("os2_winascent_add", "os2_windescent_add", "os2_typoascent_add", "os2_typodescent_add",
@@ -166,4 +173,4 @@ def main(out):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1] if len(sys.argv) > 1 else "ChessFigurine.ttf")
+    main(sys.argv[1] if len(sys.argv) > 1 else "ChessFig.ttf")
