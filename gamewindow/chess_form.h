@@ -43,6 +43,7 @@ class QPainter;
 class QRect;
 class QMenu;
 class QPlainTextEdit;
+class QPrinter;
 class QTableWidget;
 class QTimer;
 class QToolButton;
@@ -394,6 +395,11 @@ public:
   void CommentMessageBox(bool replaying);
   void ShowPlyComment();
 
+  // ---- Printing ------------------------------------------------------------------------
+  // Prints the game on the print commands' printer (up to the current move only, for the
+  // selection) copies times; false when the printer could not start a job.
+  bool PrintGame(bool selectionOnly, int copies);
+
   // ---- Openings and narration ---------------------------------------------------------
   void Opening1Click();
   void PlayOpeningLine();
@@ -430,7 +436,6 @@ public:
   void PrintMoves1Click();
   void PrintBoard1Click();
   void PrintSetup1Click();
-  void PrintGame(bool selectionOnly, int copies);
   void BoardSetup1Click();
   void Clear1Click();
   void AutoPlay1Click();
