@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -212,6 +213,23 @@ TEST_F(EntryTest, SubdirectoriesOfADosDirectory) {
     WriteDosFile("C:\\B\\FILE.TXT", "");
     EXPECT_EQ(DosSubdirectories("C:\\B"), (std::vector<std::string>{"..", "x", "Y"}));
     EXPECT_EQ(DosSubdirectories("C:\\"), (std::vector<std::string>{"B", "WINDOWS"}));
+}
+
+// Enter in the question whether to delete a shared file keeps the file; elsewhere it is Yes.
+TEST(QtBoxes, TheSharedFileQuestionDefaultsToNo) {
+    App();
+    QtInstallerUser user;
+    for (const auto& [number, pressedYes] : {std::pair{145, false}, std::pair{143, true}}) {
+        QTimer::singleShot(0, [] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    box->defaultButton()->click();
+                    return;
+                }
+            }
+        });
+        EXPECT_EQ(user.MessageBox(TBoxKind::Confirm, number, "Delete it?"), pressedYes) << number;
+    }
 }
 
 }  // namespace
