@@ -24,6 +24,7 @@
 #include "game/core/move_hints.h"
 #include "game/core/move_history.h"
 #include "game/core/taken_pieces.h"
+#include "game/core/vocabulary.h"
 #include "game/files/game_info.h"
 #include "gamewindow/core/board_geometry.h"
 #include "gamewindow/core/command_switches.h"
@@ -385,11 +386,20 @@ public:
   void BoardExecuteMove(TMoveRecord& move);
   void BoardRetractMove(const TMoveRecord& move);
   void StartupAndEnterMove(const std::string& text);
-  bool EnterMove(const std::string& text);
+  // A typed move, or with fromFile a game file's move: read with the file's letters and
+  // strictly, and named with its line when it is refused.
+  struct TFileMove {
+    game::TLetters Letters;
+    std::size_t Line = 0; // from 1
+  };
+  bool EnterMove(const std::string& text, const TFileMove* fromFile = nullptr);
   std::string GetCommentText() const;
   void StoreComment();
   void ShowComment();
   void AddToComment(const std::string& text);
+  void SetCommentText(const std::string& text);
+  std::string CommentBytes; // the comment panel's text as given, and as shown
+  QString CommentShown;
   void ShowCommentMemo();
   void HideCommentMemo();
   void CommentMessageBox(bool replaying);

@@ -11,6 +11,8 @@
 #include "game/core/move_parser.h"
 #include "gamewindow/chess_form.h"
 #include "gamewindow/move_acceptance.h"
+#include "settings/language/language_file.h"
+#include "settings/language/template_format.h"
 #include "settings/messages/message_boxes.h"
 #include "settings/qt/qt_text.h"
 #include "settings/store/settings_record.h"
@@ -25,6 +27,7 @@ namespace {
 constexpr std::uint16_t kMsgCannotTakeBack = 1011;
 constexpr std::uint16_t kMsgIllegalMove = 1013;
 constexpr std::uint16_t kMsgUnreadableMove = 1014;
+constexpr std::uint16_t kMsgFileMoveAtLine = 2078;
 constexpr std::int32_t kHintShowMs = 350;
 
 std::int16_t FromSquare(const TMoveRecord& m) { return MakeSquare(m.FromFile, m.FromRank); }
@@ -207,7 +210,7 @@ void TChessForm::StartupAndEnterMove(const std::string& text) {
   EnterMove(text);
 }
 
-bool TChessForm::EnterMove(const std::string& text) {
+bool TChessForm::EnterMove(const std::string& text, const TFileMove* fromFile) {
   const std::string typed = settings::TrimBoth(text);
   if (typed.empty()) return true;
   if (GameState == gsSilent) StoreComment();
@@ -230,11 +233,17 @@ bool TChessForm::EnterMove(const std::string& text) {
   TMoveRecord move{};
   game::TParsePosition position;
   position.Hints = MoverHints.data();
-  position.Letters = game::LettersOf(Settings);
+  position.Letters = fromFile ? fromFile->Letters : game::LettersOf(Settings);
   position.SideToMove = SideToMove();
+  position.GameFile = fromFile != nullptr;
+  // A refused move of a game file is named with its line.
+  const std::string named =
+      fromFile ? settings::FormatTemplate(settings::GetMessageText(kMsgFileMoveAtLine),
+                                          {settings::TextArg(typed), settings::IntArg(std::int64_t(fromFile->Line))})
+               : typed;
   std::uint8_t descriptive = DescriptiveInput ? game::kDescriptiveInput : game::kAlgebraicInput;
   if (!game::ParseMove(typed, move, position, descriptive)) {
-    settings::ShowErrorMsg(kMsgUnreadableMove, typed);
+    settings::ShowErrorMsg(kMsgUnreadableMove, named);
     return false;
   }
   DescriptiveInput = descriptive == game::kDescriptiveInput;
@@ -243,7 +252,7 @@ bool TChessForm::EnterMove(const std::string& text) {
     return true;
   }
   if (!EngineEnterMove(move)) {
-    settings::ShowErrorMsg(kMsgIllegalMove, typed);
+    settings::ShowErrorMsg(kMsgIllegalMove, named);
     return false;
   }
   AcceptLastMove();

@@ -28,6 +28,7 @@ constexpr Range kRanges[] = {
     {2061, 2067, "-"}, {2071, 2075, "-"},
     {2076, 2076, "d"},                   // move number
     {2077, 2077, "s"},                   // side to move
+    {2078, 2078, "sd"},                  // a game file's move: the move, its line
     {2081, 2084, "-"},
     {2091, 2092, "d"},                   // score, thousands of nodes
     {2093, 2094, "s"},                   // best line, FEN
