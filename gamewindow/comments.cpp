@@ -4,8 +4,11 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
+#include "game/core/utf8_text.h"
 #include "gamewindow/chess_form.h"
 #include "gamewindow/core/language_texts.h"
+#include "gamewindow/gamefiles/game_texts.h"
+#include "platform/cp1252.h"
 #include "settings/messages/message_boxes.h"
 #include "settings/qt/qt_text.h"
 #include "settings/store/settings_record.h"
@@ -19,11 +22,23 @@ constexpr std::uint16_t kMsgNoCommentPanel = 1008;
 constexpr std::uint16_t kMsgCommentCaption = 2021;
 }
 
-std::string TChessForm::GetCommentText() const { return settings::FromQString(CommentMemo->toPlainText()); }
+// The panel keeps the bytes of the text it was given (a game file's UTF-8 among them)
+// while the user leaves the text as it is.
+std::string TChessForm::GetCommentText() const {
+  const QString shown = CommentMemo->toPlainText();
+  if (shown == CommentShown) return CommentBytes;
+  return GameTextFromQString(shown, CommentBytes);
+}
+
+void TChessForm::SetCommentText(const std::string& text) {
+  CommentBytes = text;
+  CommentShown = GameTextToQString(text);
+  CommentMemo->setPlainText(CommentShown);
+}
 
 void TChessForm::AddToComment(const std::string& text) {
   const std::string old = GetCommentText();
-  CommentMemo->setPlainText(settings::ToQString(old.empty() ? text : old + ' ' + text));
+  SetCommentText(old.empty() ? text : old + ' ' + text);
 }
 
 void TChessForm::StoreComment() {
@@ -33,7 +48,7 @@ void TChessForm::StoreComment() {
 
 void TChessForm::LoadPlyComment() {
   const std::string* text = CurrentPly < FirstPly ? &MoveHistory.InitialComment : PlyComment(CurrentPly);
-  CommentMemo->setPlainText(text ? settings::ToQString(*text) : QString());
+  SetCommentText(text ? *text : std::string());
 }
 
 void TChessForm::ShowPlyComment() {
@@ -51,8 +66,11 @@ void TChessForm::ApplyShowComment() {
 void TChessForm::CommentMessageBox(bool replaying) {
   const settings::TMsgDlgButtons buttons =
       replaying ? settings::Buttons({settings::mbOK, settings::mbCancel}) : settings::Buttons({settings::mbOK});
+  // Boxes show Windows-1252 text; a game file's UTF-8 comment is shown as far as that goes.
+  std::string text = GetCommentText();
+  if (game::IsUtf8Text(text)) text = platform::Utf8ToCp1252(text);
   const int answer =
-      settings::CaptionedMessageDlg(Texts().Text(kMsgCommentCaption), GetCommentText(), settings::mtInformation, buttons);
+      settings::CaptionedMessageDlg(Texts().Text(kMsgCommentCaption), text, settings::mtInformation, buttons);
   if (replaying && answer == settings::mrCancel) GameState = gsQuietReplay;
 }
 

@@ -11,6 +11,8 @@
 #include "game/core/move_parser.h"
 #include "gamewindow/chess_form.h"
 #include "gamewindow/move_acceptance.h"
+#include "settings/language/language_file.h"
+#include "settings/language/template_format.h"
 #include "settings/messages/message_boxes.h"
 #include "settings/qt/qt_text.h"
 #include "settings/store/settings_record.h"
@@ -25,6 +27,7 @@ namespace {
 constexpr std::uint16_t kMsgCannotTakeBack = 1011;
 constexpr std::uint16_t kMsgIllegalMove = 1013;
 constexpr std::uint16_t kMsgUnreadableMove = 1014;
+constexpr std::uint16_t kMsgFileMoveAtLine = 2078;
 constexpr std::int32_t kHintShowMs = 350;
 
 std::int16_t FromSquare(const TMoveRecord& m) { return MakeSquare(m.FromFile, m.FromRank); }
@@ -50,8 +53,11 @@ TTypedResult TypedResult(const std::string& text, int sideToMove) {
 }
 
 void TChessForm::AcceptLastMove() {
-  Stop1->setEnabled(false);
-  StopButton->setEnabled(false);
+  // In auto play the computer's moves follow each other closely: Stop stays available
+  // between them, or a click while a move is shown would be lost.
+  const bool autoPlay = PlayerMode == pmAutoPlay && GameState == gsPlaying;
+  Stop1->setEnabled(autoPlay);
+  StopButton->setEnabled(autoPlay);
   EngineCancel();
   TMoveRecord m{};
   GetAcceptedMove(m);
@@ -208,7 +214,7 @@ void TChessForm::StartupAndEnterMove(const std::string& text) {
   EnterMove(text);
 }
 
-bool TChessForm::EnterMove(const std::string& text) {
+bool TChessForm::EnterMove(const std::string& text, const TFileMove* fromFile) {
   const std::string typed = settings::TrimBoth(text);
   if (typed.empty()) return true;
   if (GameState == gsSilent) StoreComment();
@@ -231,11 +237,17 @@ bool TChessForm::EnterMove(const std::string& text) {
   TMoveRecord move{};
   game::TParsePosition position;
   position.Hints = MoverHints.data();
-  position.Letters = game::LettersOf(Settings);
+  position.Letters = fromFile ? fromFile->Letters : game::LettersOf(Settings);
   position.SideToMove = SideToMove();
+  position.GameFile = fromFile != nullptr;
+  // A refused move of a game file is named with its line.
+  const std::string named =
+      fromFile ? settings::FormatTemplate(settings::GetMessageText(kMsgFileMoveAtLine),
+                                          {settings::TextArg(typed), settings::IntArg(std::int64_t(fromFile->Line))})
+               : typed;
   std::uint8_t descriptive = DescriptiveInput ? game::kDescriptiveInput : game::kAlgebraicInput;
   if (!game::ParseMove(typed, move, position, descriptive)) {
-    settings::ShowErrorMsg(kMsgUnreadableMove, typed);
+    settings::ShowErrorMsg(kMsgUnreadableMove, named);
     return false;
   }
   DescriptiveInput = descriptive == game::kDescriptiveInput;
@@ -244,7 +256,7 @@ bool TChessForm::EnterMove(const std::string& text) {
     return true;
   }
   if (!EngineEnterMove(move)) {
-    settings::ShowErrorMsg(kMsgIllegalMove, typed);
+    settings::ShowErrorMsg(kMsgIllegalMove, named);
     return false;
   }
   AcceptLastMove();

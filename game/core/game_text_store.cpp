@@ -37,7 +37,13 @@ std::string FlattenComment(std::string_view comment, bool pgn) {
 
 // --- reading -------------------------------------------------------------------------------
 
+void GameTextStore::Changed() {
+  static uint64_t lastRevision = 0;
+  revision_ = ++lastRevision;
+}
+
 void GameTextStore::ResetGameText(const std::string& fileName) {
+  Changed();
   lines_.clear();
   pendingLine_.clear();
   fileName_ = fileName;
@@ -56,6 +62,7 @@ bool GameTextStore::OpenGameText(const std::string& fileName) {
     if (host_ == nullptr || !host_->GetClipboardText(text)) return false;
     if (text.size() > kClipboardTextMax) text.resize(kClipboardTextMax);
     lines_ = SplitTextLines(text);
+    Changed();
     return true;
   }
   if (host_ != nullptr) host_->BeginWait();
@@ -70,6 +77,7 @@ bool GameTextStore::OpenGameText(const std::string& fileName) {
   std::string_view view(*bytes);
   if (view.substr(0, 3) == "\xEF\xBB\xBF") view.remove_prefix(3);
   lines_ = SplitTextLines(view);
+  Changed();
   return true;
 }
 
@@ -89,6 +97,7 @@ void GameTextStore::SeekGameLine(int32_t index) {
 void GameTextStore::FlushPendingLine() {
   if (pendingLine_.empty()) return;
   lines_.push_back(std::move(pendingLine_));
+  Changed();
   pendingLine_.clear();
 }
 
@@ -100,6 +109,7 @@ int16_t GameTextStore::PendingRoom() const {
 void GameTextStore::WriteGameLine(const std::string& text) {
   FlushPendingLine();
   lines_.push_back(text);
+  Changed();
 }
 
 void GameTextStore::WriteGameToken(const std::string& token) {
@@ -174,15 +184,33 @@ std::string PGNTagLineValue(std::string_view line) {
 
 bool GameTextStore::WritePGNComment(std::string_view comment) {
   if (comment.empty()) return false;
-  const std::string text = FlattenComment(comment, true);
-  if (int(text.size()) <= PendingRoom() - 2) {
-    WriteGameToken("{" + settings::TrimBoth(text) + "}");
-    return true;
+  const std::string text = settings::TrimBoth(FlattenComment(comment, true));
+  if (text.empty()) return false;
+  // Word by word, so that the closing brace counts against the line's width and no line
+  // of the comment begins with "%", which readers take for an escape line.
+  std::vector<std::string> words;
+  for (std::string rest = text; !rest.empty();) {
+    std::string word = settings::NextWord(rest);
+    if (!word.empty()) words.push_back(std::move(word));
   }
-  std::optional<std::string_view> cursor(text);
-  WriteGameToken("{" + NextWrappedLine(cursor, PendingRoom() - 1));
-  while (cursor) WriteGameToken(NextWrappedLine(cursor, PendingRoom() - 1));
-  pendingLine_ += '}';
+  words.front().insert(0, 1, '{');
+  words.back() += '}';
+  for (const std::string& word : words) {
+    if (int(word.size()) <= PendingRoom()) {
+      WriteGameToken(word);
+      continue;
+    }
+    // The word starts a new line. One that begins with "%" takes words before it along.
+    std::string carried = word;
+    while (carried.front() == '%' && !pendingLine_.empty()) {
+      const std::size_t blank = pendingLine_.rfind(' ');
+      const std::size_t from = blank == std::string::npos ? 0 : blank + 1;
+      carried = pendingLine_.substr(from) + ' ' + carried;
+      pendingLine_.resize(blank == std::string::npos ? 0 : blank);
+    }
+    FlushPendingLine();
+    pendingLine_ = carried;
+  }
   return true;
 }
 
@@ -214,6 +242,7 @@ bool GameTextStore::SaveGameText() {
 }
 
 void GameTextStore::ClearGameText() {
+  Changed();
   lines_.clear();
   pendingLine_.clear();
   fileName_.clear();

@@ -76,13 +76,19 @@ public:
   const std::string& PendingLine() const { return pendingLine_; }
   // The text as the clipboard gets it: every line followed by CR LF.
   std::string JoinedText() const;
+  // Changes whenever the lines change; no two texts of any store share a revision, so
+  // what was made from the lines can be kept while it is the same.
+  uint64_t Revision() const { return revision_; }
 
 private:
+  void Changed();
+
   GameTextHost* host_;
   std::vector<std::string> lines_;
   std::string pendingLine_;
   std::string fileName_;
   int32_t cursor_ = 0;
+  uint64_t revision_ = 0;
 };
 
 // Splits text into lines at CR LF, LF or CR; a last line without an end counts.

@@ -50,16 +50,30 @@ bool ParseDestination(const std::string& text, TMoveRecord& pattern, uint8_t& ca
 bool ParseOrigin(const std::string& origin, TMoveRecord& pattern, uint8_t captured, TFileMode toMode,
                  const TParsePosition& position, uint8_t notation) {
   const std::string pawn(1, PieceLetter(position.Letters, ptPawn));
+  const bool lenient = !position.GameFile;
   auto attempt = [&](const std::string& text, bool withPiece) {
     return MatchOrigin(text, withPiece, pattern, captured, toMode, position, notation);
   };
-  if (origin.empty()) return attempt(pawn, true) || attempt("", false);
+  if (origin.empty()) return attempt(pawn, true) || (lenient && attempt("", false));
   const char first = origin[0];
   if (first >= 'a' && first <= 'h')
-    return attempt(pawn + origin, true) || attempt(origin, false) || attempt(origin, true);
+    return attempt(pawn + origin, true) || attempt(origin, false) || (lenient && attempt(origin, true));
   if (attempt(origin, true)) return true;
   const char upper = UpperLetter(first);
-  return upper >= 'A' && upper <= 'H' && attempt(origin, false);
+  const bool letterIsPiece = PieceOfLetter(position.Letters, first) != 0;
+  return upper >= 'A' && upper <= 'H' && (lenient || !letterIsPiece) && attempt(origin, false);
+}
+
+// A promotion piece written straight after the last rank (h8Q, exd1n, e7e8q), as many
+// programs write it; its letter follows a rank digit, so it cannot be a file.
+uint8_t SplitAttachedPromotion(std::string& text, const TLetters& letters) {
+  if (text.size() < 3) return 0;
+  const char rank = text[text.size() - 2];
+  if (rank != '1' && rank != '8') return 0;
+  const uint8_t piece = PieceOfLetter(letters, text.back());
+  if (piece != ptQueen && piece != ptRook && piece != ptBishop && piece != ptKnight) return 0;
+  text.pop_back();
+  return piece;
 }
 
 bool HasPromotionMove(const TMoveRecord& pattern, const TMoveRecord* hints) {
@@ -266,6 +280,10 @@ bool ParseMove(const std::string& input, TMoveRecord& pattern, const TParsePosit
       break;
     }
   }
+  if (!named && position.GameFile) {
+    promotion = SplitAttachedPromotion(text, position.Letters);
+    named = promotion != 0;
+  }
 
   std::string origin;
   std::string destination;
@@ -293,7 +311,9 @@ bool ParseMove(const std::string& input, TMoveRecord& pattern, const TParsePosit
     return ParseDestination(destination, pattern, captured, toMode, position, notation) &&
            ParseOrigin(origin, pattern, captured, toMode, position, notation);
   };
-  if (!tryNotation(descriptiveInput)) {
+  if (position.GameFile) {
+    if (!tryNotation(kAlgebraicInput)) return false;
+  } else if (!tryNotation(descriptiveInput)) {
     descriptiveInput = descriptiveInput == kAlgebraicInput ? kDescriptiveInput : kAlgebraicInput;
     if (!tryNotation(descriptiveInput)) {
       descriptiveInput = descriptiveInput == kAlgebraicInput ? kDescriptiveInput : kAlgebraicInput;

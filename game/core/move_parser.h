@@ -27,10 +27,16 @@ struct TParsePosition {
   const TMoveRecord* Hints = nullptr; // the legal moves of the side to move, closed by Piece 0
   TLetters Letters;
   uint8_t SideToMove = White;
+  // A move of a game file rather than a typed one: read in algebraic notation only, with
+  // none of the tries that would give a letter another meaning (a piece letter read as a
+  // file, a file letter as a piece, a bare square as any piece's move), and with the
+  // promotion piece also written straight after the square (h8Q, e7e8q).
+  bool GameFile = false;
 };
 
 // The whole parse. descriptiveInput is the notation tried first; it changes only when
-// the other notation succeeds. On false the pattern may be partly filled.
+// the other notation succeeds (never for a game file's move). On false the pattern may
+// be partly filled.
 bool ParseMove(const std::string& text, TMoveRecord& pattern, const TParsePosition& position,
                uint8_t& descriptiveInput);
 

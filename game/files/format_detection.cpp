@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "game/pgn/pgn_game_bounds.h"
+#include "platform/path_text.h"
 #include "settings/strings/text_functions.h"
 
 namespace game {
@@ -51,6 +53,10 @@ TGameFormat DetectGameFormat(std::string_view head, std::string_view fileName) {
   for (const TextMagic& magic : kTextMagics)
     if (StartsWithNoCase(text, magic.Text)) return magic.Format;
   const std::string ext = UpperExtension(fileName);
+  // Other programs write the Event tag without a blank, or put other tags before it;
+  // a file named .PGN that opens with any tag line is taken as PGN as well.
+  const std::string tag = PGNTagName(text.substr(0, text.find_first_of("\r\n")));
+  if (platform::EqualsIgnoreCase(tag, "Event") || (!tag.empty() && ext == ".PGN")) return TGameFormat::PGN;
   if (ext == ".EPD") return TGameFormat::EPD;
   if (ext == ".FEN") return TGameFormat::FEN;
   return TGameFormat::Unknown;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "game/core/utf8_text.h"
 #include "settings/strings/text_functions.h"
 
 namespace game {
@@ -67,7 +68,7 @@ void WriteGameInfo(const TGameInfo& info, GameTextStore& store) {
 bool ReadGameInfoKey(TGameInfo& info, std::string_view word, std::string_view rest) {
   for (int k = 0; k < kGameInfoCount; ++k)
     if (MatchKeyString(word, kGameInfoFields[k].Key, rest, info[k])) {
-      info[k] = settings::CutText(info[k]);
+      info[k] = CutGameText(info[k], settings::kShortTextMax);
       return true;
     }
   return false;

@@ -147,8 +147,9 @@ bool ReadBoardLine(std::string_view line, const TLetters& letters, TBoard& board
 
 std::string MoveNumberPrefix(int ply) {
   const std::string n = std::to_string(ply / 2 + 1);
-  if (ply & 1) return (n + "..." + std::string(10, ' ')).substr(0, 14);
-  return (n + "." + std::string(3, ' ')).substr(0, 5);
+  // From move 1000 on the number fills the column; a blank still parts it from the move.
+  if (ply & 1) return (n + "..." + std::string(10, ' ')).substr(0, std::max<std::size_t>(14, n.size() + 4));
+  return (n + "." + std::string(3, ' ')).substr(0, std::max<std::size_t>(5, n.size() + 2));
 }
 
 void WriteMoveLines(GameTextStore& store, int firstPly, int lastPly, const std::function<std::string(int)>& plyText,
@@ -156,6 +157,8 @@ void WriteMoveLines(GameTextStore& store, int firstPly, int lastPly, const std::
   std::string line;
   for (int ply = firstPly; ply < lastPly; ++ply) {
     if (line.empty()) line = MoveNumberPrefix(ply);
+    // A padded move can end without a blank (a promotion with check: e7-e8=Q+).
+    else if (!settings::IsBlank(line.back())) line += ' ';
     line += plyText(ply);
     const std::string* comment = plyComment(ply);
     const bool commented = comment != nullptr && !comment->empty();
@@ -207,6 +210,26 @@ std::vector<std::string> DialogFilterNames(std::string_view filter) {
     start = bar + 1;
   }
   return names;
+}
+
+std::string FilterExtension(std::string_view filterName) {
+  const std::size_t star = filterName.find("*.");
+  if (star == std::string_view::npos) return {};
+  std::size_t end = star + 2;
+  while (end < filterName.size() && filterName[end] != ')' && filterName[end] != ';' && filterName[end] != ' ' &&
+         filterName[end] != '*')
+    ++end;
+  if (end < filterName.size() && filterName[end] == '*') return {};
+  return std::string(filterName.substr(star + 2, end - star - 2));
+}
+
+std::string NameWithFilterExtension(const std::string& fileName, std::string_view filterName) {
+  const std::size_t slash = fileName.find_last_of("\\/");
+  const std::size_t dot = fileName.rfind('.');
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) return fileName;
+  const std::string ext = FilterExtension(filterName);
+  if (ext.empty() || fileName.empty() || (slash != std::string::npos && slash + 1 == fileName.size())) return fileName;
+  return fileName + "." + ext;
 }
 
 } // namespace game

@@ -66,5 +66,10 @@ std::string DefaultExtension(std::string_view gameExt);
 // "Text (*.A)|*.A|..." as Qt's "Text (*.A);;..." list; the index picks one of them
 // (1-based, clamped).
 std::vector<std::string> DialogFilterNames(std::string_view filter);
+// The extension of a filter name's first pattern without its dot ("Games (*.vrd)" gives
+// "vrd"); empty for "*.*" or none.
+std::string FilterExtension(std::string_view filterName);
+// A file name whose last part has no extension gets the filter's; any other stays.
+std::string NameWithFilterExtension(const std::string& fileName, std::string_view filterName);
 
 } // namespace game

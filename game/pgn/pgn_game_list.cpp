@@ -2,7 +2,7 @@
 
 #include "game/core/game_text_store.h"
 #include "settings/strings/text_functions.h"
-#include "settings/strings/token_functions.h"
+#include "platform/path_text.h"
 
 namespace game {
 
@@ -16,40 +16,46 @@ std::string DatePart(const std::string& date) {
 
 } // namespace
 
-std::vector<std::string> PGNGameList(const std::vector<std::string>& lines) {
+std::vector<std::string> PGNGameList(const std::vector<std::string>& lines, const std::vector<TPgnGameSpan>& games) {
   std::vector<std::string> list;
-  std::string summary;
-  bool inGame = false;
-  auto flush = [&] {
-    if (inGame) list.push_back(std::to_string(list.size() + 1) + ". " + summary);
-  };
-  for (const std::string& raw : lines) {
-    const std::string line = settings::TrimBoth(raw);
-    if (line.empty() || line.front() != '[' || line.back() != ']') continue;
-    if (settings::IsTagLine(line, "Event")) {
-      flush();
-      inGame = true;
-      summary = PGNTagLineValue(line);
-      continue;
+  list.reserve(games.size());
+  for (const TPgnGameSpan& game : games) {
+    std::string event, rest;
+    for (std::size_t i = game.TagBegin; i < game.TagEnd; ++i) {
+      const std::string line = settings::TrimBoth(lines[i]);
+      const std::string name = PGNTagName(line);
+      auto is = [&](const char* tag) { return platform::EqualsIgnoreCase(name, tag); };
+      const std::string v = PGNTagLineValue(line);
+      if (is("Event")) {
+        event = v;
+      } else if (is("Site")) {
+        if (v != "?") rest += " at " + v;
+      } else if (is("Date")) {
+        rest += DatePart(v);
+      } else if (is("Round")) {
+        if (v != "?" && v != "-") rest += " round " + v;
+      } else if (is("White")) {
+        rest += "; " + v;
+      } else if (is("Black")) {
+        rest += " vs " + v;
+      } else if (is("Result")) {
+        rest += " " + v;
+      }
     }
-    if (!inGame) continue;
-    const std::string v = PGNTagLineValue(line);
-    if (settings::IsTagLine(line, "Site")) {
-      if (v != "?") summary += " at " + v;
-    } else if (settings::IsTagLine(line, "Date")) {
-      summary += DatePart(v);
-    } else if (settings::IsTagLine(line, "Round")) {
-      if (v != "?" && v != "-") summary += " round " + v;
-    } else if (settings::IsTagLine(line, "White")) {
-      summary += "; " + v;
-    } else if (settings::IsTagLine(line, "Black")) {
-      summary += " vs " + v;
-    } else if (settings::IsTagLine(line, "Result")) {
-      summary += " " + v;
-    }
+    list.push_back(std::to_string(list.size() + 1) + ". " + event + rest);
   }
-  flush();
   return list;
+}
+
+std::vector<std::string> PGNGameList(const std::vector<std::string>& lines) {
+  return PGNGameList(lines, PGNGameSpans(lines));
+}
+
+void PgnGameIndex::Update(const GameTextStore& store) {
+  if (revision_ != 0 && revision_ == store.Revision()) return;
+  revision_ = store.Revision();
+  games_ = PGNGameSpans(store.Lines());
+  list_ = PGNGameList(store.Lines(), games_);
 }
 
 } // namespace game

@@ -1,8 +1,10 @@
 #include "game/pgn/pgn_movetext.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "game/pgn/pgn_tags.h"
+#include "platform/path_text.h"
 #include "settings/strings/text_functions.h"
 #include "settings/strings/token_functions.h"
 
@@ -11,6 +13,16 @@ namespace game {
 namespace {
 
 enum class Open { None, Variation, Brace, Bracket };
+
+// A separate en-passant mark after a capture ("exd6 e.p.").
+bool IsEnPassantMark(const std::string& line) {
+  for (std::string_view mark : {"e.p.", "ep"}) {
+    if (line.size() >= mark.size() && platform::EqualsIgnoreCase(std::string_view(line).substr(0, mark.size()), mark) &&
+        (line.size() == mark.size() || settings::IsBlank(line[mark.size()])))
+      return true;
+  }
+  return false;
+}
 
 // A token runs up to the next blank, or to a comment, variation or glyph written
 // against it ("e4{good}", "Nf3(").
@@ -29,10 +41,9 @@ public:
   explicit MoveReader(PgnMoveSink& sink) : sink_(sink) {}
 
   // False when the move text has ended.
-  bool ReadLine(const std::string& raw) {
+  bool ReadLine(const std::string& raw, std::size_t lineIndex) {
     if (!raw.empty() && raw.front() == '%') return true;
     std::string line = settings::TrimBoth(raw);
-    if (IsPGNEventLine(line)) return false;
     if (!CloseOpen(line)) return true;
     while (!line.empty()) {
       const char c = line.front();
@@ -40,7 +51,8 @@ public:
         settings::NextNumber(line);
       } else if (c == '(') {
         variationDepth_ = 0;
-        const int end = settings::FindVariationEnd(line, variationDepth_);
+        comment_ = settings::TOpenComment::None;
+        const int end = settings::FindVariationEnd(line, variationDepth_, comment_);
         if (end == 0) {
           open_ = Open::Variation;
           return true;
@@ -68,15 +80,16 @@ public:
         line = settings::TrimLeft(std::string_view(line).substr(end + 1));
       } else if (c == ')' || c == '}' || c == ']') {
         line = settings::TrimLeft(std::string_view(line).substr(1)); // stray closing mark
+      } else if (IsEnPassantMark(line)) {
+        settings::NextWord(line);
       } else {
         const std::string token = NextMoveToken(line);
-        if (token.empty()) continue;
+        if (token.empty() || IsPGNMoveNumber(token)) continue;
         if (IsPGNResultToken(token)) {
-          sink_.Result(token);
+          sink_.Result(token, lineIndex);
           return false;
         }
-        if (sink_.IsPlyNumber(token)) continue;
-        if (!sink_.PlayMove(token)) return false;
+        if (!sink_.PlayMove(token, lineIndex)) return false;
       }
     }
     return true;
@@ -89,7 +102,7 @@ private:
     switch (open_) {
     case Open::None: return true;
     case Open::Variation: {
-      const int end = settings::FindVariationEnd(line, variationDepth_);
+      const int end = settings::FindVariationEnd(line, variationDepth_, comment_);
       if (end == 0) return false;
       variationDepth_ = 0;
       line = settings::TrimLeft(std::string_view(line).substr(std::size_t(end)));
@@ -123,15 +136,26 @@ private:
   PgnMoveSink& sink_;
   Open open_ = Open::None;
   std::int16_t variationDepth_ = 0;
+  settings::TOpenComment comment_ = settings::TOpenComment::None; // inside a variation
 };
 
 } // namespace
 
-std::size_t ReadPGNMoves(const std::vector<std::string>& lines, std::size_t start, PgnMoveSink& sink) {
+bool IsPGNMoveNumber(const std::string& token) {
+  std::size_t i = 0;
+  while (i < token.size() && token[i] >= '0' && token[i] <= '9') ++i;
+  if (i == 0) return false;
+  while (i < token.size() && token[i] == '.') ++i;
+  return i == token.size();
+}
+
+std::size_t ReadPGNMoves(const std::vector<std::string>& lines, const TPgnGameSpan& game, PgnMoveSink& sink) {
   MoveReader reader(sink);
-  std::size_t i = start;
-  while (i < lines.size() && !sink.Stopped()) {
-    if (!reader.ReadLine(lines[i++])) break;
+  const std::size_t end = std::min(game.End, lines.size());
+  std::size_t i = game.TagEnd;
+  while (i < end && !sink.Stopped()) {
+    const std::size_t index = i++;
+    if (!reader.ReadLine(lines[index], index)) break;
   }
   return i;
 }

@@ -33,37 +33,18 @@ const TPgnInfoTag kInfoTags[] = {
     {"EventDate", "EventDate", "", false},
 };
 
-// The tag name of a tag line, or empty.
-std::string TagName(std::string_view line) {
-  if (line.size() < 2 || line.front() != '[' || line.back() != ']') return {};
-  std::string rest(line.substr(1, line.size() - 2));
-  std::string name = settings::NextWord(rest);
-  const std::size_t quote = name.find('"');
-  if (quote != std::string::npos) name.resize(quote);
-  return name;
-}
-
 } // namespace
 
 std::span<const TPgnInfoTag> PgnInfoTags() { return kInfoTags; }
 
-bool IsPGNEventLine(std::string_view line) { return settings::IsTagLine(settings::TrimBoth(line), "Event"); }
-
-TPgnGameTags ReadPGNTags(const std::vector<std::string>& lines, int gameIndex) {
+TPgnGameTags ReadPGNTags(const std::vector<std::string>& lines, const TPgnGameSpan& game) {
   TPgnGameTags tags;
-  int game = -1;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string line = settings::TrimBoth(lines[i]);
-    const std::string name = TagName(line);
+  tags.Found = true;
+  tags.Span = game;
+  for (std::size_t i = game.TagBegin; i < game.TagEnd && i < lines.size(); ++i) {
+    const std::string name = PGNTagName(lines[i]);
     if (name.empty()) continue;
-    const bool event = platform::EqualsIgnoreCase(name, "Event");
-    if (event && ++game > gameIndex) break;
-    if (game != gameIndex) continue;
-    const std::string value = PGNTagLineValue(line);
-    if (event) {
-      tags.Found = true;
-      tags.EventLine = i;
-    }
+    const std::string value = PGNTagLineValue(settings::TrimBoth(lines[i]));
     if (platform::EqualsIgnoreCase(name, "SetUp")) {
       if (value == "1") tags.SetUp = true;
     } else if (platform::EqualsIgnoreCase(name, "FEN")) {
@@ -80,6 +61,12 @@ TPgnGameTags ReadPGNTags(const std::vector<std::string>& lines, int gameIndex) {
     }
   }
   return tags;
+}
+
+TPgnGameTags ReadPGNTags(const std::vector<std::string>& lines, int gameIndex) {
+  const std::vector<TPgnGameSpan> games = PGNGameSpans(lines);
+  if (gameIndex < 0 || std::size_t(gameIndex) >= games.size()) return {};
+  return ReadPGNTags(lines, games[std::size_t(gameIndex)]);
 }
 
 TPgnResult PgnGameResult(bool hasPlies, uint8_t status, int plySide, int winner) {

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/pgn/pgn_game_bounds.h"
+
 namespace game {
 
 // One value of the game information and the PGN tag that carries it.
@@ -29,18 +31,16 @@ using TGameInfoValues = std::vector<std::pair<std::string, std::string>>;
 // What the tag pass found of one game of a PGN text.
 struct TPgnGameTags {
   bool Found = false;
-  std::size_t EventLine = 0; // index of the game's Event tag line
+  TPgnGameSpan Span;         // the game's lines
   TGameInfoValues Info;      // the information tags present, in file order
   bool SetUp = false;        // SetUp "1" or a FEN tag
   std::string Fen;           // the FEN tag's value
   std::string Result;        // the Result tag's value
 };
 
-// Whether a line (trimmed here) is an Event tag line; every such line starts a game.
-bool IsPGNEventLine(std::string_view line);
-
-// The tag pass: the gameIndex-th game (from 0) counted by Event tag lines; its tags up to
-// the next Event tag line.
+// The tag pass: the tags of one game of the text (see PGNGameSpans).
+TPgnGameTags ReadPGNTags(const std::vector<std::string>& lines, const TPgnGameSpan& game);
+// The same for the gameIndex-th game (from 0); Found is false when there is none.
 TPgnGameTags ReadPGNTags(const std::vector<std::string>& lines, int gameIndex);
 
 // The text of a game's result: the Result tag and the closing token of the move text,

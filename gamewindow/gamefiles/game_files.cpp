@@ -97,7 +97,10 @@ void TChessForm::FinaliseLoad() {
 
 bool TChessForm::SaveGame(const std::string& fileName) {
   ConnectGameFileCommands();
+  // The shown ply's comment goes into the game and stays in the panel, so a second save
+  // still has it.
   StoreComment();
+  ShowPlyComment();
   GameExt = game::UpperExtension(fileName);
   bool written = false;
   if (GameExt == ".PGN")
@@ -108,7 +111,13 @@ bool TChessForm::SaveGame(const std::string& fileName) {
     written = SaveFEN(fileName);
   else
     written = SaveVardel3(fileName);
-  if (written) Modified = false;
+  // The game takes the file's name only once the file is written; a clipboard copy
+  // leaves it as it was.
+  if (written) {
+    Modified = false;
+    if (!fileName.empty()) SetGameName(fileName);
+    SetFormCaption();
+  }
   return written;
 }
 
@@ -117,8 +126,6 @@ bool TChessForm::FileReplaceOrNew(const std::string& fileName) {
   if (!fileName.empty() && platform::FileExists(fileName) && fileName != GameName &&
       !settings::ConfirmMsg(game::kMsgReplaceFile, fileName))
     return false;
-  SetGameName(fileName);
-  SetFormCaption();
   GameText.ResetGameText(fileName);
   return true;
 }
@@ -134,15 +141,10 @@ bool TChessForm::FileAppendReplaceOrNew(const std::string& fileName) {
     if (answer == settings::mrAbort) {
       // A file that cannot be read cannot be appended to: the store has said so, and
       // nothing is written (the game stays modified).
-      if (!GameText.OpenGameText(fileName)) return false;
-      SetGameName(fileName);
-      SetFormCaption();
-      return true;
+      return GameText.OpenGameText(fileName);
     }
     if (answer != settings::mrRetry) return false;
   }
-  SetGameName(fileName);
-  SetFormCaption();
   GameText.ResetGameText(fileName);
   return true;
 }
@@ -166,10 +168,18 @@ std::string RunFileDialog(QWidget* parent, const std::string& filter, int index,
   dialog.setNameFilters(filters);
   if (!filters.isEmpty()) dialog.selectNameFilter(filters[std::clamp(index, 1, int(filters.size())) - 1]);
   if (save && !suffix.empty()) dialog.setDefaultSuffix(settings::ToQString(suffix));
+  // A name typed without an extension takes the one of the type chosen, which the
+  // dialog's filter then shows.
+  if (save)
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& name) {
+      const std::string ext = game::FilterExtension(settings::FromQString(name));
+      if (!ext.empty()) dialog.setDefaultSuffix(settings::ToQString(ext));
+    });
   if (const auto dir = platform::ToHostPath(platform::GetCurrentDirectory()))
     dialog.setDirectory(settings::ToQString(*dir));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  const std::string chosen = settings::FromQString(dialog.selectedFiles().front());
+  std::string chosen = settings::FromQString(dialog.selectedFiles().front());
+  if (save) chosen = game::NameWithFilterExtension(chosen, settings::FromQString(dialog.selectedNameFilter()));
   const auto slash = chosen.rfind('/');
   if (slash != std::string::npos) platform::SetCurrentDirectory(chosen.substr(0, slash + 1));
   return chosen;
@@ -186,7 +196,7 @@ std::string TChessForm::RunSaveDialog() {
 }
 
 void TChessForm::Open1Click() {
-  if (!OkToCloseForm()) return;
+  if (BusyCount > 0 || !OkToCloseForm()) return;
   const std::string name = RunOpenDialog();
   if (name.empty()) return;
   QApplication::processEvents();
@@ -194,10 +204,11 @@ void TChessForm::Open1Click() {
 }
 
 void TChessForm::Reopen1Click() {
-  if (!GameName.empty() && OkToCloseForm()) LoadGame(GameName);
+  if (BusyCount <= 0 && !GameName.empty() && OkToCloseForm()) LoadGame(GameName);
 }
 
 void TChessForm::Save1Click() {
+  if (BusyCount > 0) return;
   if (GameName.empty())
     SaveAs1Click();
   else
@@ -205,6 +216,7 @@ void TChessForm::Save1Click() {
 }
 
 void TChessForm::SaveAs1Click() {
+  if (BusyCount > 0) return;
   const std::string name = RunSaveDialog();
   if (!name.empty()) SaveGame(name);
 }

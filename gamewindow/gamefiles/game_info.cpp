@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QLabel>
 
+#include "gamewindow/gamefiles/game_texts.h"
 #include "gamewindow/gamefiles/info_dialog.h"
 #include "gamewindow/chess_form.h"
 #include "gamewindow/core/language_texts.h"
@@ -51,11 +52,12 @@ bool TChessForm::ReadGameInfoKey(const std::string& word, const std::string& res
 
 void TChessForm::ShowPlayerNames() {
   const game::TGameInfo& info = GameInfo();
-  WhiteLabel->setText(settings::ToQString(game::PlayerLabelText(Texts().Text(2001), info[game::giWhite])));
-  BlackLabel->setText(settings::ToQString(game::PlayerLabelText(Texts().Text(2002), info[game::giBlack])));
+  WhiteLabel->setText(GameTextToQString(game::PlayerLabelText(Texts().Text(2001), info[game::giWhite])));
+  BlackLabel->setText(GameTextToQString(game::PlayerLabelText(Texts().Text(2002), info[game::giBlack])));
 }
 
 void TChessForm::GameInfo1Click() {
+  if (BusyCount > 0) return;
   TInfoDlg& dialog = Dialog(*this);
   DoAutoFreeze();
   dialog.exec();

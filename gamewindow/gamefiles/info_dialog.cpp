@@ -1,4 +1,5 @@
 #include "gamewindow/gamefiles/info_dialog.h"
+#include "gamewindow/gamefiles/game_texts.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -91,7 +92,7 @@ void TInfoDlg::FormShow() {
   for (int k = 0; k < game::kGameInfoCount; ++k) {
     // A value read from a file may be longer than the field allows; the field then
     // shows it but the value stays whole unless the user edits it.
-    Edits[k]->setText(settings::ToQString(Values[k]));
+    Edits[k]->setText(GameTextToQString(Values[k]));
     Edits[k]->setModified(false);
   }
   Edits[game::giEvent]->setFocus();
@@ -101,7 +102,7 @@ void TInfoDlg::FormHide(int result) {
   if (result != QDialog::Rejected) {
     for (int k = 0; k < game::kGameInfoCount; ++k) {
       if (!Edits[k]->isModified()) continue;
-      const std::string text = settings::FromQString(Edits[k]->text());
+      const std::string text = GameTextFromQString(Edits[k]->text(), Values[k]);
       Values[k] = game::MaskedFieldValue(text, game::kGameInfoFields[k].Mask);
     }
   }

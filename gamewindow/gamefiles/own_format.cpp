@@ -91,6 +91,26 @@ bool TChessForm::LoadVardel3(const std::string& fileName) {
   GameState = !Settings.OpenToEnd ? gsSilent : Settings.FastOpen ? gsQuietReplay : gsReplay;
 
   bool inMoves = false;
+  bool refused = false;
+  // A comment's lines are gathered and put into the panel at once, before the move
+  // after it.
+  std::string comment;
+  auto flushComment = [&] {
+    if (comment.empty()) return;
+    AddToComment(comment);
+    comment.clear();
+  };
+  auto addComment = [&](const std::string& text) {
+    if (text.empty()) return;
+    if (!comment.empty()) comment += ' ';
+    comment += text;
+  };
+  // The moves are written with the letters of the settings.
+  TFileMove fileMove{game::LettersOf(Settings), 0};
+  auto enter = [&](const std::string& move) {
+    fileMove.Line = std::size_t(GameText.GameLineIndex());
+    return EnterMove(move, &fileMove);
+  };
   GameText.SeekGameLine(1);
   while (!GameText.GameTextEnd() && !Terminating()) {
     const std::string raw = GameText.ReadGameLine();
@@ -111,29 +131,42 @@ bool TChessForm::LoadVardel3(const std::string& fileName) {
     if (!inMoves || line.empty()) continue;
     std::string rest = line;
     const std::string word = settings::NextWord(rest);
-    const bool commentOpen = !CommentMemo->toPlainText().isEmpty();
+    const bool commentOpen = !comment.empty() || !CommentMemo->toPlainText().isEmpty();
     if (settings::UpperText(word) == "COMMENT") {
-      AddToComment(rest);
+      addComment(rest);
       continue;
     }
     // Older files indented the continuation lines of a comment; such a line is comment
     // text even when it begins with a move number.
     if (commentOpen && game::IsIndentedLine(raw)) {
-      AddToComment(line);
+      addComment(line);
       continue;
     }
     if (!GameOver && TurnIsPly(word)) {
+      flushComment();
       ShowComment();
-      if (!EnterMove(settings::NextWord(rest))) break;
+      if (!enter(settings::NextWord(rest))) {
+        refused = true;
+        break;
+      }
       CommentMemo->clear();
       if (GameState == gsReplay) MoveDelayPause();
       if (!GameOver && !rest.empty()) {
-        if (!EnterMove(rest)) break;
+        if (!enter(rest)) {
+          refused = true;
+          break;
+        }
         if (GameState == gsReplay) MoveDelayPause();
       }
       continue;
     }
-    if (commentOpen) AddToComment(line);
+    if (commentOpen) addComment(line);
+  }
+  flushComment();
+  // A game cut short at a move that cannot be read is no copy of the file.
+  if (refused) {
+    SetGameName("");
+    SetFormCaption();
   }
   GameText.ClearGameText();
   FinaliseLoad();

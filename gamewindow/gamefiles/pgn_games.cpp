@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 
 #include "game/core/fen.h"
+#include "game/core/game_status.h"
 #include "game/core/move_text.h"
 #include "game/files/game_info.h"
 #include "gamewindow/gamefiles/game_select.h"
@@ -23,35 +24,56 @@ using settings::Settings;
 namespace {
 
 // The move pass's moves and comments go to the window as typed moves and comment lines.
+// A comment's lines are gathered and put into the panel at once, before the move after
+// it, so a long comment costs no more than its length.
 class WindowMoveSink : public game::PgnMoveSink {
 public:
   explicit WindowMoveSink(TChessForm& form) : form_(form) {}
 
-  void AddComment(const std::string& text) override { form_.AddToComment(text); }
-  bool IsPlyNumber(const std::string& token) override { return form_.TurnIsPly(token); }
-  bool PlayMove(const std::string& token) override {
+  void AddComment(const std::string& text) override {
+    if (!comment_.empty()) comment_ += ' ';
+    comment_ += text;
+  }
+  bool PlayMove(const std::string& token, std::size_t line) override {
+    FlushComment();
     form_.ShowComment();
     if (form_.GameOver) return true;
-    if (!form_.EnterMove(token)) return false;
+    if (!Enter(token, line)) return false;
     form_.CommentMemo->clear();
     if (form_.GameState == gsReplay) form_.MoveDelayPause();
     return true;
   }
-  void Result(const std::string& token) override {
+  void Result(const std::string& token, std::size_t line) override {
+    FlushComment();
     result = token;
     if (form_.GameOver || !game::ResultTokenIsPly(token, form_.SideToMove())) return;
     form_.ShowComment();
-    if (form_.EnterMove(token)) {
+    if (Enter(token, line)) {
       form_.CommentMemo->clear();
       result.clear();
     }
   }
   bool Stopped() override { return form_.Terminating(); }
+  void FlushComment() {
+    if (comment_.empty()) return;
+    form_.AddToComment(comment_);
+    comment_.clear();
+  }
 
   std::string result; // a closing result no ply of the game carries
+  bool refused = false;
 
 private:
+  bool Enter(const std::string& token, std::size_t line) {
+    // PGN is written with the English letters whatever the settings say.
+    const TChessForm::TFileMove move{game::TLetters{}, line + 1};
+    if (form_.EnterMove(token, &move)) return true;
+    refused = true;
+    return false;
+  }
+
   TChessForm& form_;
+  std::string comment_;
 };
 
 } // namespace
@@ -80,7 +102,9 @@ bool TChessForm::SavePGN(const std::string& fileName) {
   }
   // The result of the whole game, whichever ply the board shows.
   const int count = int(pgn.Plies.size());
-  const std::uint8_t status = count ? MoveHistory[count - 1].Move.Status : std::uint8_t(msNormal);
+  std::uint8_t status = count ? MoveHistory[count - 1].Move.Status : std::uint8_t(msNormal);
+  // A game lost on time ends in the window's status, not in a ply.
+  if (!game::IsFinalStatus(status) && GameOver && TimeExpired()) status = msTimeExpired;
   const game::TPgnResult result = game::PgnGameResult(count > 0, status, (FirstPly + count - 1) & 1, Winner);
   pgn.Result = result.Tag;
   pgn.FinalToken = result.FinalToken;
@@ -94,12 +118,15 @@ bool TChessForm::LoadPGN(const std::string& fileName) {
   ConnectGameFileCommands();
   if (!GameText.OpenGameText(fileName)) return false;
   const std::vector<std::string>& lines = GameText.Lines();
-  const int chosen = ChooseFromList(this, game::PGNGameList(lines));
-  if (chosen < 0) {
+  static game::PgnGameIndex index;
+  index.Update(GameText);
+  const std::vector<game::TPgnGameSpan>& games = index.Games();
+  const int chosen = ChooseFromList(this, index.List());
+  if (chosen < 0 || std::size_t(chosen) >= games.size()) {
     if (!KeepLibrary()) GameText.ClearGameText();
     return true;
   }
-  const game::TPgnGameTags tags = game::ReadPGNTags(lines, chosen);
+  const game::TPgnGameTags tags = game::ReadPGNTags(lines, games[std::size_t(chosen)]);
 
   SetGameName(fileName);
   RestartGame(0);
@@ -122,7 +149,14 @@ bool TChessForm::LoadPGN(const std::string& fileName) {
   GameState = !Settings.OpenToEnd ? gsSilent : Settings.FastOpen ? gsQuietReplay : gsReplay;
 
   WindowMoveSink sink(*this);
-  game::ReadPGNMoves(lines, tags.EventLine + 1, sink);
+  game::ReadPGNMoves(lines, tags.Span, sink);
+  sink.FlushComment();
+  // A game cut short at a move that cannot be read is no copy of the file: saving it
+  // asks for a name rather than replace the file with less than it holds.
+  if (sink.refused) {
+    SetGameName("");
+    SetFormCaption();
+  }
   LoadedPGNResult = sink.result == "*" ? std::string() : sink.result;
   LoadedPGNResultPly = LastPly;
   if (!KeepLibrary()) GameText.ClearGameText();

@@ -14,7 +14,7 @@ struct Range {
 // Box messages take one text, possibly empty.
 constexpr Range kRanges[] = {
     {1001, 1009, "s"}, {1011, 1022, "s"}, {1024, 1025, "s"}, {1027, 1027, "s"},
-    {1031, 1035, "-"}, {1041, 1043, "-"}, {1045, 1045, "-"}, {1051, 1054, "-"},
+    {1031, 1035, "-"}, {1041, 1043, "-"}, {1045, 1045, "-"}, {1051, 1054, "-"}, {1061, 1061, "s"},
     {2001, 2009, "-"},                   // colour and piece names
     {2011, 2013, "-"}, {2014, 2014, "s"}, // move remarks; promotion takes the piece name
     {2015, 2017, "-"},                   // hint suffixes
@@ -28,6 +28,7 @@ constexpr Range kRanges[] = {
     {2061, 2067, "-"}, {2071, 2075, "-"},
     {2076, 2076, "d"},                   // move number
     {2077, 2077, "s"},                   // side to move
+    {2078, 2078, "sd"},                  // a game file's move: the move, its line
     {2081, 2084, "-"},
     {2091, 2092, "d"},                   // score, thousands of nodes
     {2093, 2094, "s"},                   // best line, FEN
@@ -41,6 +42,7 @@ constexpr Range kRanges[] = {
     {2210, 2213, "s"},                   // centre, castling rights: colour name
     {2214, 2214, "ss"},                  // en passant: side to move, square
     {2301, 2309, "-"},                   // printed header labels
+    {2401, 2408, "-"},                   // help window
 };
 
 std::vector<MessageSignature> BuildCatalogue() {

@@ -84,4 +84,23 @@ int FindVariationEnd(std::string_view line, std::int16_t& depth) {
     return 0;
 }
 
+int FindVariationEnd(std::string_view line, std::int16_t& depth, TOpenComment& comment) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (comment == TOpenComment::Brace) {
+            if (c == '}') comment = TOpenComment::None;
+        } else if (c == '{') {
+            comment = TOpenComment::Brace;
+        } else if (c == ';') {
+            return 0;
+        } else if (c == '(') {
+            ++depth;
+        } else if (c == ')') {
+            if (depth == 1) return static_cast<int>(i + 1);
+            --depth;
+        }
+    }
+    return 0;
+}
+
 }  // namespace settings

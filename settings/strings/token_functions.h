@@ -39,4 +39,11 @@ std::string QuotedText(std::string_view s);
 // and '}' on the same line are ignored. depth carries over from line to line.
 int FindVariationEnd(std::string_view line, std::int16_t& depth);
 
+// Where comments must be followed over many lines (a variation in a game's move text):
+// which comment is open when a line ends.
+enum class TOpenComment : std::uint8_t { None, Brace };
+// As above, but a brace comment may run over lines (comment carries it from line to
+// line), and a ';' outside a brace comment hides the rest of its line.
+int FindVariationEnd(std::string_view line, std::int16_t& depth, TOpenComment& comment);
+
 }  // namespace settings

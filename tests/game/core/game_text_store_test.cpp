@@ -1,4 +1,5 @@
 #include "game/core/game_text_store.h"
+#include "game/core/utf8_text.h"
 
 #include <gtest/gtest.h>
 
@@ -396,6 +397,55 @@ TEST_F(TextStoreTest, SaveToClipboard) {
   store.WriteGameToken("e4");
   ASSERT_TRUE(store.SaveGameText());
   EXPECT_EQ(host.clipboard, "1. e4\r\n");
+}
+
+} // namespace
+
+namespace {
+
+// A wrapped comment never ends a line past 79 columns with its brace, and no line of it
+// begins with "%" (a reader skips such a line as an escape line).
+TEST(TextStoreComments, WrappedCommentLinesStayReadable) {
+  for (int start = 0; start < 40; ++start) {
+    game::GameTextStore store;
+    store.WriteGameToken(std::string(std::size_t(start), 'x'));
+    std::string comment;
+    for (int i = 0; i < 30; ++i) comment += (i % 3 != 2 ? "%w" : "ab") + std::to_string(i) + " ";
+    ASSERT_TRUE(store.WritePGNComment(comment + "end"));
+    store.FlushPendingLine();
+    std::string joined;
+    for (const std::string& line : store.Lines()) {
+      EXPECT_LE(line.size(), 79u) << line;
+      EXPECT_NE(line.front(), '%') << line;
+      joined += line + " ";
+    }
+    EXPECT_NE(joined.find(comment + "end}"), std::string::npos) << joined;
+  }
+  // A comment that fills its line exactly with the brace.
+  game::GameTextStore store;
+  store.WriteGameToken(std::string(70, 'x'));
+  store.WritePGNComment("abcdefg");
+  store.FlushPendingLine();
+  EXPECT_EQ(store.Lines().back(), "{abcdefg}");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Utf8Text, ToldApartFromWindows1252) {
+  const struct {
+    const char* text;
+    bool utf8;
+  } cases[] = {
+      {"plain ASCII", false},           {"M\xC3\xBCller", true},     {"M\xFCller", false},
+      {"Dvo\xC5\x99\xC3\xA1k", true},    {"\xE2\x82\xAC 5", true},     {"\xC3", false},
+      {"\xC0\xAF overlong", false},      {"\xED\xA0\x80 surrogate", false}, {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(game::IsUtf8Text(c.text), c.utf8) << c.text;
+  EXPECT_EQ(game::CutGameText("ab\xC3\xBC", 3), "ab");
+  EXPECT_EQ(game::CutGameText("ab\xFC\xFC", 3), "ab\xFC");
+  EXPECT_EQ(game::CutGameText("abc", 3), "abc");
 }
 
 } // namespace

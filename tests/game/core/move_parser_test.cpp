@@ -132,6 +132,54 @@ TEST(MoveParser, Table) {
   }
 }
 
+// A game file's move is read only as what it says: where a typed move may be read
+// leniently (a piece letter as a file, a square alone as any piece's move, standard
+// notation as descriptive), a file's move is refused.
+TEST(MoveParser, GameFileMovesAreNeverReadAsAnotherMove) {
+  const char* const kAfterE4E5 = "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2";
+  const char* const kKnightOnly = "4k3/8/8/8/8/8/8/K5N1 w - - 0 1";
+  const char* const kDrop = "4k3/8/8/8/8/8/8/B3K3 w - - 0 1";
+  const struct {
+    const char* fen;
+    const char* text;
+    const char* typed; // as typed: the lenient reading, nullptr when it fails
+    const char* file;  // from a game file
+  } cases[] = {
+      {kAfterE4E5, "Bb4", "b2b4", nullptr},
+      {kAfterE4E5, "Bc4", "f1c4", "f1c4"},
+      {kDrop, "P@e6", "a1f6", nullptr},
+      {kKnightOnly, "e2", "g1e2", nullptr},
+      {kBishopOnly, "bxc3", "e1c3", nullptr},
+      {kPawnOrBishop, "bxc3", "b2c3", "b2c3"},
+      {kStart, "P-K4", "e2e4", nullptr},
+      {kStart, "E2-E4", "e2e4", "e2e4"},
+      {kPromotion, "e8Q", nullptr, "e7e8q"},
+      {kPromotion, "exd8N", nullptr, "e7d8n"},
+      {kPromotion, "e7e8r", nullptr, "e7e8r"},
+      {kPromotion, "e8=B", "e7e8b", "e7e8b"},
+      {kPromotion, "Qe8", "h5e8", "h5e8"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<TMoveRecord> list = LegalMovesOf(c.fen);
+    for (const bool file : {false, true}) {
+      TParsePosition position;
+      position.Hints = list.data();
+      position.GameFile = file;
+      uint8_t notation = kAlgebraicInput;
+      TMoveRecord pattern{};
+      const char* want = file ? c.file : c.typed;
+      const bool ok = ParseMove(c.text, pattern, position, notation);
+      EXPECT_EQ(ok, want != nullptr) << c.text << (file ? " from a file" : " typed");
+      if (ok && want) {
+        EXPECT_EQ(PatternText(pattern, list), want) << c.text << (file ? " from a file" : " typed");
+      }
+      if (file) {
+        EXPECT_EQ(notation, kAlgebraicInput) << c.text;
+      }
+    }
+  }
+}
+
 TEST(MoveParser, CustomLettersReachTheParser) {
   const std::vector<TMoveRecord> list = LegalMovesOf(kStart);
   settings::TSettings s;

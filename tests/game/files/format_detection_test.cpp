@@ -36,8 +36,12 @@ INSTANTIATE_TEST_SUITE_P(
         DetectCase{"\tBLACK TO PLAY", 0, "d.chs", TGameFormat::VintorChess},
         DetectCase{"\r\n[Event \"Casual Game\"]", 0, "e.txt", TGameFormat::PGN},
         DetectCase{"[event \"x\"]", 0, "e.txt", TGameFormat::PGN},
-        // A PGN file is known only by its Event tag.
-        DetectCase{"[Site \"x\"]\r\n[Event \"y\"]", 0, "e.pgn", TGameFormat::Unknown},
+        // A PGN file is known by its Event tag, also written without a blank, or by any
+        // tag line in a file named .PGN.
+        DetectCase{"[Site \"x\"]\r\n[Event \"y\"]", 0, "e.pgn", TGameFormat::PGN},
+        DetectCase{"[Site \"x\"]\r\n[Event \"y\"]", 0, "e.txt", TGameFormat::Unknown},
+        DetectCase{"[Event\"x\"]\r\n", 0, "e.txt", TGameFormat::PGN},
+        DetectCase{"[Event]", 0, "e.txt", TGameFormat::PGN},
         DetectCase{"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", 0, "f.epd", TGameFormat::EPD},
         DetectCase{"8/8/8/8/8/8/8/K6k w - - 0 1", 0, "g.Fen", TGameFormat::FEN},
         DetectCase{"", 0, "empty.fen", TGameFormat::FEN},

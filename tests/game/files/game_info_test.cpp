@@ -76,6 +76,17 @@ TEST(GameInfo, KeysInAnyCaseAndLongValues) {
   EXPECT_EQ(PlayerLabelText("Black", ""), "Black");
 }
 
+// Values are cut at 255 bytes, a UTF-8 value before the character the cut would split.
+TEST(GameInfo, LongValuesAreCutWholeCharacters) {
+  TGameInfo info;
+  const std::string utf8 = std::string(254, 'a') + "\xC3\xBC" + "b"; // the 255th byte starts a u-umlaut
+  ASSERT_TRUE(ReadGameInfoKey(info, "White:", utf8));
+  EXPECT_EQ(info[giWhite], std::string(254, 'a'));
+  const std::string cp1252 = std::string(254, 'a') + "\xFC\xFC";
+  ASSERT_TRUE(ReadGameInfoKey(info, "White:", cp1252));
+  EXPECT_EQ(info[giWhite], std::string(254, 'a') + "\xFC");
+}
+
 TEST(GameInfo, WrittenInTheOwnFormatOrderWithoutEmptyValues) {
   TGameInfo info;
   for (int k = 0; k < kGameInfoCount; ++k) info[k] = std::to_string(k);

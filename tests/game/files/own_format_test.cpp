@@ -132,7 +132,10 @@ TEST(BoardSection, FirstMoveOutsideThePlyRangeIsRefused) {
 TEST(MoveLines, NumbersTurnsAndComments) {
   EXPECT_EQ(game::MoveNumberPrefix(0), "1.   ");
   EXPECT_EQ(game::MoveNumberPrefix(1), "1...          ");
-  EXPECT_EQ(game::MoveNumberPrefix(2000), "1001.");
+  // From move 1000 on a blank still parts the number from the move.
+  EXPECT_EQ(game::MoveNumberPrefix(2000), "1001. ");
+  EXPECT_EQ(game::MoveNumberPrefix(1998), "1000. ");
+  EXPECT_EQ(game::MoveNumberPrefix(998), "500. ");
   EXPECT_EQ(game::MoveNumberPrefix(19999), "10000...      ");
   EXPECT_EQ(game::MoveNumberPrefix(1999999), "1000000...    ");
 
@@ -158,6 +161,13 @@ TEST(MoveLines, NumbersTurnsAndComments) {
   EXPECT_EQ(store.Lines(), (std::vector<std::string>{"1...          e7-e5", "2.   Ng1-f3", "COMMENT Site: nowhere",
                                                      "2...          Nb8-c6", "3.   Bf1-b5",
                                                      "COMMENT 1. a move number"}));
+
+  // A promotion with check fills its column: the next move still follows a blank.
+  game::GameTextStore promotion;
+  game::WriteMoveLines(
+      promotion, 70, 72, [](int ply) { return ply == 70 ? std::string(" d7-d8=Q+") : std::string("Rh8xd8   "); },
+      [](int) -> const std::string* { return nullptr; });
+  EXPECT_EQ(promotion.Lines(), (std::vector<std::string>{"36.   d7-d8=Q+ Rh8xd8"}));
 }
 
 TEST(OwnSections, RecognisedOnTrimmedUpperCasedLines) {
@@ -189,6 +199,23 @@ TEST(FileDialogs, FilterIndexAndDefaultExtension) {
   EXPECT_EQ(game::DefaultExtension(""), "");
   EXPECT_EQ(game::DialogFilterNames(open).size(), 6u);
   EXPECT_EQ(game::DialogFilterNames(open)[3], "Vardel files (*.VRD)");
+}
+
+// Save As adds the extension of the chosen type to a name typed without one.
+TEST(FileDialogs, NameTakesTheChosenTypesExtension) {
+  const struct {
+    const char* name;
+    const char* filter;
+    const char* saved;
+  } cases[] = {
+      {"/home/u/game", "Vardel files (*.VRD)", "/home/u/game.VRD"},
+      {"/home/u/game", "PGN files (*.pgn)", "/home/u/game.pgn"},
+      {"/home/u/game.pgn", "Vardel files (*.VRD)", "/home/u/game.pgn"},
+      {"/home/u.dir/game", "Vardel files (*.VRD)", "/home/u.dir/game.VRD"},
+      {"/home/u/game", "All files (*.*)", "/home/u/game"},
+      {"/home/u/game", "No pattern", "/home/u/game"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(game::NameWithFilterExtension(c.name, c.filter), c.saved) << c.name << " " << c.filter;
 }
 
 } // namespace

@@ -107,6 +107,59 @@ TEST_F(FormatsWindow, EverySharedGameLoadsThroughTheWindow) {
   }
 }
 
+// The shared games (the first six, which hold promotions with check, set-up positions,
+// comments on the last move), with custom piece letters on: loaded, saved as PGN and in
+// the own format, loaded again with the same moves, tags and comments.
+TEST_F(FormatsWindow, SharedGamesRoundTripWithCustomLetters) {
+  game::GameTextStore store;
+  ASSERT_TRUE(store.OpenGameText((fs::path(VP_SHARED_DIR) / "data" / "pgn" / "club-games.pgn").string()));
+  const int games = std::min(6, int(game::PGNGameList(store.Lines()).size()));
+  auto customLetters = [] {
+    settings::Settings.TextType = 1;
+    settings::Settings.PieceChars = {' ', 'K', 'D', 'T', 'L', 'S', 'B'};
+  };
+  auto snapshot = [](TChessForm& f) {
+    // The shown ply's comment lives in the panel.
+    f.StoreComment();
+    f.ShowPlyComment();
+    Lines s;
+    for (int ply = f.FirstPly; ply < f.LastPly; ++ply) {
+      s.push_back(f.PlyMoveText(0, ply));
+      if (const std::string* c = f.PlyComment(ply)) s.push_back("{" + *c + "}");
+    }
+    for (const std::string& v : f.GameInfo()) s.push_back(v);
+    return s;
+  };
+  for (int i = 0; i < games; ++i) {
+    TChessForm& f = MakeForm();
+    customLetters();
+    choice = i;
+    ASSERT_TRUE(f.LoadPGN((fs::path(VP_SHARED_DIR) / "data" / "pgn" / "club-games.pgn").string()));
+    const Lines first = snapshot(f);
+    fs::remove(File("again.pgn"));
+    ASSERT_TRUE(f.SaveGame(File("again.pgn")));
+    ASSERT_TRUE(f.SaveGame(File("again.vrd")));
+    for (const char* name : {"again.pgn", "again.vrd"}) {
+      TChessForm& g = MakeForm();
+      customLetters();
+      choice = 0;
+      presenter_.Requests.clear();
+      ASSERT_TRUE(g.LoadGame(File(name)));
+      const Lines again = snapshot(g);
+      EXPECT_EQ(again.size(), first.size()) << name << " game " << i + 1;
+      for (std::size_t k = 0; k < std::min(again.size(), first.size()); ++k)
+        if (again[k] != first[k]) {
+          ADD_FAILURE() << name << " game " << i + 1 << " item " << k << ": " << again[k] << " against " << first[k];
+          break;
+        }
+      for (const auto& r : presenter_.Requests)
+        if (r.type == settings::mtError) ADD_FAILURE() << name << " game " << i + 1 << ": " << r.text;
+    }
+  }
+  settings::Settings.TextType = 0;
+  settings::Settings.PieceChars = {' ', 'K', 'Q', 'R', 'B', 'N', 'P'};
+}
+
 TEST_F(FormatsWindow, ClipboardCopyAndPaste) {
   TChessForm& f = MakeForm();
   for (const char* m : {"d2d4", "d7d5"}) ASSERT_TRUE(Play(m));

@@ -17,30 +17,28 @@ using Lines = std::vector<std::string>;
 // Records what the move pass hands on; plies count from firstPly.
 class RecordingSink : public game::PgnMoveSink {
 public:
-  explicit RecordingSink(int firstPly = 0, int refuseAfter = 1000) : ply_(firstPly), refuseAfter_(refuseAfter) {}
+  explicit RecordingSink(int refuseAfter = 1000) : refuseAfter_(refuseAfter) {}
   void AddComment(const std::string& text) override { events.push_back("{" + text + "}"); }
-  bool IsPlyNumber(const std::string& token) override {
-    const std::string n = std::to_string(ply_ / 2 + 1);
-    return token == n || token == n + (ply_ % 2 ? "..." : ".");
-  }
-  bool PlayMove(const std::string& token) override {
+  bool PlayMove(const std::string& token, std::size_t line) override {
     if (int(moves.size()) >= refuseAfter_) return false;
     events.push_back(token);
     moves.push_back(token);
-    ++ply_;
+    lines.push_back(line);
     return true;
   }
-  void Result(const std::string& token) override { events.push_back("=" + token); }
+  void Result(const std::string& token, std::size_t) override { events.push_back("=" + token); }
   Lines events, moves;
+  std::vector<std::size_t> lines;
 
 private:
-  int ply_;
   int refuseAfter_;
 };
 
-Lines Events(const Lines& lines, int firstPly = 0) {
-  RecordingSink sink(firstPly);
-  game::ReadPGNMoves(lines, 0, sink);
+// The move text of the first game of a text (all of it when it has no tags).
+Lines Events(const Lines& lines) {
+  RecordingSink sink;
+  const std::vector<game::TPgnGameSpan> games = game::PGNGameSpans(lines);
+  game::ReadPGNMoves(lines, games.empty() ? game::TPgnGameSpan{0, 0, lines.size()} : games.front(), sink);
   return sink.events;
 }
 
@@ -69,21 +67,31 @@ TEST(PgnMovePass, Table) {
       {"0-1 with black to move ends the move text", {"1. e4 0-1 e5"}, {"e4", "=0-1"}},
       {"1-0 with black to move", {"1. e4 1-0"}, {"e4", "=1-0"}},
       {"draw", {"1. e4 e5 1/2-1/2"}, {"e4", "e5", "=1/2-1/2"}},
-      {"next game's Event tag ends the pass", {"1. e4 e5", "", "[Event \"next\"]", "1. d4"}, {"e4", "e5"}},
+      {"next game's Event tag ends the pass", {"[Event \"one\"]", "1. e4 e5", "", "[Event \"next\"]", "1. d4"}, {"e4", "e5"}},
       {"tags and empty lines are passed over", {"[Site \"x\"]", "", "1. e4"}, {"e4"}},
-      {"number that does not fit goes to the move entry", {"1. e4 e5 7. Nf3"}, {"e4", "e5", "7.", "Nf3"}},
+      {"movetext on the line after the Event tag", {"[Event \"x\"]", "1. e4 e5"}, {"e4", "e5"}},
+      {"numbers that do not fit are passed over", {"19. e4 e5 7. Nf3 8 Nc6 9...a6"}, {"e4", "e5", "Nf3", "Nc6", "a6"}},
+      {"comment after a move number", {"1. {c} e4 2.{d} Nf3"}, {"{c}", "e4", "{d}", "Nf3"}},
+      {"separate en-passant marks", {"1. exd6 e.p. Kf7 2. exd6 ep"}, {"exd6", "Kf7", "exd6"}},
+      {"comment inside a variation over lines holding a parenthesis",
+       {"1. e4 (1. d4 {a long", "note :) here} d5) e5 2. Nf3"}, {"e4", "e5", "Nf3"}},
+      {"rest-of-line comment inside a variation holding a parenthesis",
+       {"1. e4 (1. d4 ; see (this", "d5) e5 2. Nf3"}, {"e4", "e5", "Nf3"}},
+      {"tag line whose value holds a bracket", {"[Event \"x\"]", "[Site \"x]y\"]", "", "1. e4 e5"}, {"e4", "e5"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Events(c.text), c.events) << c.name;
 }
 
 TEST(PgnMovePass, RefusedMoveEndsTheReading) {
-  RecordingSink sink(0, 2);
-  game::ReadPGNMoves({"1. e4 e5 2. Nf3 Nc6", "3. Bb5"}, 0, sink);
+  RecordingSink sink(2);
+  const Lines text = {"1. e4 e5", "2. Nf3 Nc6", "3. Bb5"};
+  game::ReadPGNMoves(text, {0, 0, text.size()}, sink);
   EXPECT_EQ(sink.moves, (Lines{"e4", "e5"}));
+  EXPECT_EQ(sink.lines, (std::vector<std::size_t>{0, 0}));
 }
 
 TEST(PgnMovePass, GameStartingWithBlack) {
-  EXPECT_EQ(Events({"1... e5 2. Nf3"}, 1), (Lines{"e5", "Nf3"}));
+  EXPECT_EQ(Events({"1... e5 2. Nf3"}), (Lines{"e5", "Nf3"}));
 }
 
 const Lines kThreeGames = {
@@ -106,7 +114,9 @@ TEST(PgnGameList, OneLinePerGameWithTheSummaryOfItsTags) {
 TEST(PgnTagPass, ReadsOnlyTheChosenGame) {
   const game::TPgnGameTags tags = game::ReadPGNTags(kThreeGames, 1);
   ASSERT_TRUE(tags.Found);
-  EXPECT_EQ(tags.EventLine, 10u);
+  EXPECT_EQ(tags.Span.TagBegin, 10u);
+  EXPECT_EQ(tags.Span.TagEnd, 21u);
+  EXPECT_EQ(tags.Span.End, 24u);
   const game::TGameInfoValues expected = {{"Event", "Second"},   {"White", "Gamma"},     {"Site", "?"},
                                           {"Date", "1998.05.??"}, {"Round", "-"},        {"Black", "Delta \"D\""},
                                           {"WhiteELO", "2200"},   {"BlackELO", "2100"},  {"ECO", "C20"}};
@@ -163,6 +173,101 @@ TEST(PgnReplay, ResultTokenCases) {
     EXPECT_TRUE(g.Refused.empty()) << c.name;
     ASSERT_EQ(g.History.Count(), c.plies) << c.name;
     EXPECT_EQ(g.History[c.plies - 1].Move.Status, c.lastStatus) << c.name;
+  }
+}
+
+} // namespace
+
+namespace {
+
+// Where games begin: the list and the tag pass see the same games, whatever order the
+// tags come in and whether a game has an Event tag.
+TEST(PgnGameBounds, ListAndTagPassAgree) {
+  const struct {
+    const char* name;
+    Lines text;
+    Lines list;               // the game list
+    std::vector<Lines> moves; // each game's moves, in list order
+  } cases[] = {
+      {"tags before the Event tag",
+       {"[White \"A\"]", "[Black \"B\"]", "[Event \"One\"]", "", "1. e4 *", "",
+        "[White \"C\"]", "[Black \"D\"]", "[Event \"Two\"]", "", "1. d4 *"},
+       {"1. One; A vs B", "2. Two; C vs D"},
+       {{"e2e4"}, {"d2d4"}}},
+      {"a game without an Event tag",
+       {"[Event \"One\"]", "", "1. e4 *", "", "[White \"C\"]", "", "1. d4 *"},
+       {"1. One", "2. ; C"},
+       {{"e2e4"}, {"d2d4"}}},
+      {"Event tags without a blank, and without a value",
+       {"[Event\"One\"]", "[Site \"S\"]", "1. e4 *", "[Event]", "1. d4 *", "[Event \"Three\"]", "1. c4 *"},
+       {"1. One at S", "2. ", "3. Three"},
+       {{"e2e4"}, {"d2d4"}, {"c2c4"}}},
+      {"a second run of tags before the moves",
+       {"[Event \"One\"]", "", "[White \"A\"]", "", "1. e4 *"},
+       {"1. One; A"},
+       {{"e2e4"}}},
+      {"bracketed text in the move text is no tag line",
+       {"[Event \"One\"]", "1. e4", "[%clk 0:01]", "e5 *"},
+       {"1. One"},
+       {{"e2e4", "e7e5"}}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(game::PGNGameList(c.text), c.list) << c.name;
+    for (std::size_t i = 0; i < c.moves.size(); ++i) {
+      const ReplayedGame g = ReplayPGN(c.text, int(i));
+      EXPECT_EQ(ComputerMoves(g), c.moves[i]) << c.name << " game " << i + 1;
+    }
+  }
+  const game::TPgnGameTags second = game::ReadPGNTags(cases[0].text, 1);
+  EXPECT_EQ(second.Info, (game::TGameInfoValues{{"White", "C"}, {"Black", "D"}, {"Event", "Two"}}));
+}
+
+TEST(PgnGameBounds, TagLineNames) {
+  EXPECT_EQ(game::PGNTagName(" [Event \"x\"] "), "Event");
+  EXPECT_EQ(game::PGNTagName("[Event\"x\"]"), "Event");
+  EXPECT_EQ(game::PGNTagName("[Event]"), "Event");
+  EXPECT_EQ(game::PGNTagName("[Site \"x]y\"]"), "Site");
+  EXPECT_EQ(game::PGNTagName("[%clk 0:01]"), "");
+  EXPECT_EQ(game::PGNTagName("[Event \"x\"] 1. e4"), "");
+  EXPECT_EQ(game::PGNTagName("[]"), "");
+}
+
+// Moves that name no legal move stop the game there: never another move in their place.
+TEST(PgnReplay, UnreadableMovesStopTheGame) {
+  const struct {
+    const char* name;
+    Lines text;
+    Lines moves;
+    const char* refused;
+  } cases[] = {
+      {"a bishop that cannot reach b4", {"[Event \"x\"]", "", "1. e4 e5 2. Bb4 Nc6"}, {"e2e4", "e7e5"}, "Bb4"},
+      {"a drop", {"[Event \"x\"]", "", "1. e4 e5 2. P@e6"}, {"e2e4", "e7e5"}, "P@e6"},
+      {"a square alone that no pawn reaches", {"[Event \"x\"]", "", "1. e4 e5 2. f3 Nf6 3. e2"},
+       {"e2e4", "e7e5", "f2f3", "g8f6"}, "e2"},
+  };
+  for (const auto& c : cases) {
+    const ReplayedGame g = ReplayPGN(c.text, 0);
+    EXPECT_EQ(ComputerMoves(g), c.moves) << c.name;
+    EXPECT_EQ(g.Refused, (Lines{c.refused})) << c.name;
+  }
+}
+
+TEST(PgnReplay, OtherProgramsSpellings) {
+  const struct {
+    const char* name;
+    Lines text;
+    Lines moves;
+  } cases[] = {
+      {"promotion without =", {"[Event \"x\"]", "[SetUp \"1\"]", "[FEN \"8/P6k/8/8/8/8/8/K7 w - - 0 1\"]", "", "1. a8Q Kg6"},
+       {"a7a8Q", "h7g6"}},
+      {"set-up game whose numbers do not fit", {"[Event \"x\"]", "[FEN \"8/P6k/8/8/8/8/8/K7 w - - 0 1\"]", "", "19. a8=R Kg6"},
+       {"a7a8R", "h7g6"}},
+      {"separate e.p.", {"[Event \"x\"]", "", "1. e4 a6 2. e5 d5 3. exd6 e.p. Kd7"}, {"e2e4", "a7a6", "e4e5", "d7d5", "e5d6", "e8d7"}},
+  };
+  for (const auto& c : cases) {
+    const ReplayedGame g = ReplayPGN(c.text, 0);
+    EXPECT_EQ(ComputerMoves(g), c.moves) << c.name;
+    EXPECT_TRUE(g.Refused.empty()) << c.name << ": " << g.Refused.front();
   }
 }
 

@@ -16,12 +16,7 @@ public:
     if (!panel_.empty()) panel_ += "\n";
     panel_ += text;
   }
-  bool IsPlyNumber(const std::string& token) override {
-    const int last = g_.FirstPly + g_.History.Count();
-    const std::string n = std::to_string(last / 2 + 1);
-    return token == n || token == n + (last % 2 ? "..." : ".");
-  }
-  bool PlayMove(const std::string& token) override {
+  bool PlayMove(const std::string& token, std::size_t) override {
     if (g_.GameOver) return true;
     StoreComment();
     game::THintList hints{};
@@ -29,6 +24,7 @@ public:
     game::TParsePosition position;
     position.Hints = hints.data();
     position.SideToMove = EngineSideToMove();
+    position.GameFile = true;
     TMoveRecord pattern{};
     if (!game::ParseMove(token, pattern, position, descriptive_) || !EngineEnterMove(pattern)) {
       g_.Refused.push_back(token);
@@ -40,7 +36,7 @@ public:
     Record(move);
     return true;
   }
-  void Result(const std::string& token) override {
+  void Result(const std::string& token, std::size_t) override {
     g_.ResultToken = token;
     if (g_.GameOver) return;
     const int side = (g_.FirstPly + g_.History.Count()) % 2;
@@ -94,7 +90,7 @@ ReplayedGame ReplayPGN(const std::vector<std::string>& lines, int gameIndex) {
   }
   if (!tags.Found) return g;
   ReplaySink sink(g);
-  game::ReadPGNMoves(lines, tags.EventLine + 1, sink);
+  game::ReadPGNMoves(lines, tags.Span, sink);
   sink.Finish();
   return g;
 }

@@ -88,7 +88,7 @@ TEST(PgnRoundTrip, EverySharedGameLoadsCompletely) {
 TEST(PgnRoundTrip, SavedGamesLoadBackTheSame) {
   const SharedGames& s = Shared();
   const Lines written = WriteGames(s.exported);
-  for (const std::string& line : written) EXPECT_LE(line.size(), 80u) << line;
+  for (const std::string& line : written) EXPECT_LE(line.size(), 79u) << line;
   ASSERT_EQ(game::PGNGameList(written).size(), s.read.size());
   for (std::size_t i = 0; i < s.read.size(); ++i) {
     const ReplayedGame again = ReplayPGN(written, int(i));

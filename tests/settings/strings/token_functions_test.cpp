@@ -106,4 +106,17 @@ TEST(TokenFunctions, FindVariationEnd) {
     EXPECT_EQ(FindVariationEnd("c) }", depth), 2);
 }
 
+TEST(TokenFunctions, FindVariationEndFollowsCommentsOverLines) {
+    std::int16_t depth = 1;
+    TOpenComment comment = TOpenComment::None;
+    EXPECT_EQ(FindVariationEnd("a { b", depth, comment), 0);
+    EXPECT_EQ(comment, TOpenComment::Brace);
+    EXPECT_EQ(FindVariationEnd("c) } d (e) f) g", depth, comment), 13);
+    EXPECT_EQ(comment, TOpenComment::None);
+    depth = 1;
+    EXPECT_EQ(FindVariationEnd("a ; b ( c", depth, comment), 0);  // the rest of the line is a comment
+    EXPECT_EQ(depth, 1);
+    EXPECT_EQ(FindVariationEnd("{x;(} y)", depth, comment), 8);
+}
+
 }  // namespace
