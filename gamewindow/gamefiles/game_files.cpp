@@ -100,7 +100,7 @@ bool TChessForm::SaveGame(const std::string& fileName) {
   // The shown ply's comment goes into the game and stays in the panel, so a second save
   // still has it.
   StoreComment();
-  ShowPlyComment();
+  LoadPlyComment();
   GameExt = game::UpperExtension(fileName);
   bool written = false;
   if (GameExt == ".PGN")
