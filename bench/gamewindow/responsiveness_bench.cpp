@@ -34,7 +34,7 @@ namespace {
 
 QApplication& App() {
   static int argc = 1;
-  static char name[] = "window_bench";
+  static char name[] = "responsiveness_bench";
   static char* argv[] = {name, nullptr};
   static QApplication* app = [] {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
