@@ -157,6 +157,8 @@ void BM_ThinkingWindowLoopGap(benchmark::State& state) {
   state.counters["OverSliceMs"] = longest - double(state.range(0)) * 5000.0 / 91.0;
   form->GameOver = true; // nothing to ask at the end
   form.reset();
+  std::error_code ec;
+  fs::remove_all(fs::path(programDir).parent_path().parent_path(), ec);
 }
 
 BENCHMARK(BM_ThinkingWindowLoopGap)->Arg(1)->Arg(5)->Arg(18)->Iterations(2)->Unit(benchmark::kMillisecond);
