@@ -138,8 +138,10 @@ bool DrawCheck(TNode& node) {
 bool SearchMove(TNode& node, const TEngineMove& moveRef) {
   const TEngineMove move = moveRef;
   const int top = S.Top;
+  // Each move is tried once. The line move comes first even when it is a killer too
+  // (every node's best move becomes one), so killers are skipped only after phase 0.
   if (node.Phase != phLine && SameMove(move, node.Line[top])) return false;
-  if (!node.QuiescenceNode && node.Phase != phKiller &&
+  if (!node.QuiescenceNode && node.Phase != phLine && node.Phase != phKiller &&
       (SameMove(move, Search.Killer[top][0]) || SameMove(move, Search.Killer[top][1])))
     return false;
   S.MoveStack[top] = move;
