@@ -220,24 +220,78 @@ bool SquareAttacked(int colour, int square) {
 
 namespace {
 
-// The square holds its expected piece and no move since the start position went there.
-bool NeverMoved(int square, int type, int colour) {
-  if (!HoldsPiece(square, type, colour)) return false;
-  for (int k = S.Top - 1; k >= HistoryBottom && IsMove(S.MoveStack[k]); --k)
-    if (S.MoveStack[k].To == square) return false;
-  return true;
+// Bits of the squares whose pieces castle: e1 a1 h1, e8 a8 h8.
+uint8_t CastlingSquareBit(int square) {
+  switch (square) {
+  case 0x04: return 1;
+  case 0x00: return 2;
+  case 0x07: return 4;
+  case 0x74: return 8;
+  case 0x70: return 16;
+  case 0x77: return 32;
+  default: return 0;
+  }
+}
+
+// What the last scan of the history (the entries below 0) found, for the entry it
+// started from; valid while no history entry has been written since.
+struct THistoryScan {
+  uint32_t Generation;
+  int From;
+  uint8_t Touched;
+};
+uint32_t HistoryGeneration = 1;
+THistoryScan HistoryScan{0, 0, 0};
+
+// The castling squares that a move since the start position went to (from the last
+// move made down to the first no-move). The search path above the history is at most
+// a few dozen entries; the history itself is scanned once while it stays as it is.
+uint8_t TouchedCastlingSquares() {
+  uint8_t touched = 0;
+  int k = S.Top - 1;
+  for (; k >= 0; --k) {
+    const TEngineMove& m = S.MoveStack[k];
+    if (!IsMove(m)) return touched;
+    touched |= CastlingSquareBit(m.To);
+  }
+  if (HistoryScan.Generation != HistoryGeneration || HistoryScan.From != k) {
+    uint8_t history = 0;
+    for (int i = k; i >= HistoryBottom && IsMove(S.MoveStack[i]); --i) history |= CastlingSquareBit(S.MoveStack[i].To);
+    HistoryScan = THistoryScan{HistoryGeneration, k, history};
+  }
+  return uint8_t(touched | HistoryScan.Touched);
+}
+
+// The castling rights that the pieces on their home squares still allow, before the
+// history is read: the start rights, the king and the rooks in place.
+uint8_t HomeCastlingRights(int colour) {
+  const int home = colour == White ? 0x00 : 0x70;
+  const uint8_t start = S.StartCastling[colour];
+  if ((start & (csQueenSide | csKingSide)) == 0 || !HoldsPiece(home + 4, ptKing, colour)) return 0;
+  uint8_t rights = 0;
+  if ((start & csQueenSide) && HoldsPiece(home + 0, ptRook, colour)) rights |= csQueenSide;
+  if ((start & csKingSide) && HoldsPiece(home + 7, ptRook, colour)) rights |= csKingSide;
+  return rights;
+}
+
+// Keeps of the home rights those whose king and rook never moved.
+uint8_t UnmovedRights(int colour, uint8_t rights) {
+  if (rights == 0) return 0;
+  const int home = colour == White ? 0x00 : 0x70;
+  const uint8_t touched = TouchedCastlingSquares();
+  if (touched & CastlingSquareBit(home + 4)) return 0;
+  if (touched & CastlingSquareBit(home + 0)) rights &= uint8_t(~csQueenSide);
+  if (touched & CastlingSquareBit(home + 7)) rights &= uint8_t(~csKingSide);
+  return rights;
 }
 
 } // namespace
 
-uint8_t CastlingRights(int colour) {
-  const int home = colour == White ? 0x00 : 0x70;
-  if (!NeverMoved(home + 4, ptKing, colour)) return 0;
-  uint8_t rights = 0;
-  if ((S.StartCastling[colour] & csQueenSide) && NeverMoved(home + 0, ptRook, colour)) rights |= csQueenSide;
-  if ((S.StartCastling[colour] & csKingSide) && NeverMoved(home + 7, ptRook, colour)) rights |= csKingSide;
-  return rights;
-}
+void HistoryEntriesChanged() { ++HistoryGeneration; }
+
+// A square is unmoved when it holds its expected piece and no move since the start
+// position went there.
+uint8_t CastlingRights(int colour) { return UnmovedRights(colour, HomeCastlingRights(colour)); }
 
 bool IsReversible(const TEngineMove& move) {
   return move.Type != ptNone && move.Type != ptPawn && move.Captured == ptNone && move.Special == 0;
@@ -305,10 +359,12 @@ bool IsPseudoLegal(const TEngineMove& move) {
   if (!OnBoard(to) || !OnBoard(from)) return false;
   if (move.Special != 0 && move.Type == ptKing) {
     const uint8_t needed = to > from ? csKingSide : csQueenSide;
-    if ((CastlingRights(S.Side) & needed) == 0) return false;
     const int crossed = (to + from) / 2;
+    // The cheap tests first; the history is read only when castling could be possible.
+    if ((HomeCastlingRights(S.Side) & needed) == 0) return false;
     if (!IsEmpty(to) || !IsEmpty(crossed)) return false;
     if (needed == csQueenSide && !IsEmpty(to - 1)) return false;
+    if ((UnmovedRights(S.Side, needed) & needed) == 0) return false;
     return !SquareAttacked(S.Opponent, from) && !SquareAttacked(S.Opponent, to) &&
            !SquareAttacked(S.Opponent, crossed);
   }

@@ -45,6 +45,9 @@ bool PawnAttacks(int colour, int square);
 bool SquareAttacked(int colour, int square);
 
 uint8_t CastlingRights(int colour);
+// Called by everything that writes move-stack entries below 0 or replaces the working
+// copy: what the castling test knows of the history is read again.
+void HistoryEntriesChanged();
 bool IsReversible(const TEngineMove& move);
 int ReversibleCount();
 uint8_t RepetitionCount(bool lastFourOnly);

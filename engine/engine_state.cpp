@@ -20,6 +20,7 @@ constexpr int32_t MoveWatchDefault = 180;
 bool LoadEngineState() {
   if (StoredEngineState.Tag != EngineTag) return false;
   std::memcpy(&EngineState, &StoredEngineState, sizeof(TEngineState));
+  HistoryEntriesChanged();
   return true;
 }
 
@@ -36,6 +37,7 @@ void InitEngineUnit() {
 void ClearWorkingCopy() {
   TEngineState& s = EngineState;
   std::memset(&s, 0, sizeof(s));
+  HistoryEntriesChanged();
   for (int i = HistoryBottom; i <= MaxPly; ++i) s.MoveStack[i] = NoMove;
   for (auto& m : s.BestLine) m = NoMove;
   for (auto& m : s.PredictedLine) m = NoMove;

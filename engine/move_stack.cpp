@@ -16,6 +16,7 @@ void ExchangeSides() {
 
 void MakeGameMove(const TEngineMove& move) {
   ++S.Top;
+  if (S.Top < 0) HistoryEntriesChanged(); // the caller has just written this entry
   ++S.PlyCount;
   MakeUnmake(move, false);
   ExchangeSides();
@@ -31,18 +32,21 @@ void UnmakeGameMove(const TEngineMove& move) {
 }
 
 void ResetMoveStack() {
+  HistoryEntriesChanged();
   S.Top = -1;
   S.MoveStack[-1] = NoMove;
 }
 
 void RebaseMoveStack() {
   if (S.Top >= -1) return;
+  HistoryEntriesChanged();
   const int shift = -1 - S.Top;
   for (int i = S.Top; i >= HistoryBottom; --i) S.MoveStack[i + shift] = S.MoveStack[i];
   S.Top = -1;
 }
 
 void CommitMove() {
+  HistoryEntriesChanged();
   --S.Top;
   for (int i = HistoryBottom; i <= S.Top; ++i) S.MoveStack[i] = S.MoveStack[i + 1];
   S.MoveStack[HistoryBottom] = NoMove;
@@ -59,6 +63,7 @@ void PlayMove(const TEngineMove& move) {
 }
 
 void PlayUserMove() {
+  HistoryEntriesChanged();
   S.MoveStack[S.Top + 1] = S.FoundMove;
   S.LastUserMove = S.FoundMove;
   ClearPrediction();

@@ -209,6 +209,33 @@ TEST_F(Positions, PositionInfoFollowsCastlingRightsAndDoubleSteps) {
   EXPECT_EQ(info.BlackCastling, csQueenSide);
 }
 
+// The rights read the whole kept history, however long, and follow take-backs.
+TEST_F(Positions, CastlingRightsFollowALongHistoryAndItsTakeBacks) {
+  InitAt("r3k2r/pppppppp/6n1/8/8/6N1/PPPPPPPP/R3K2R", White);
+  Play({"h1g1", "h8g8", "g1h1", "g8h8"}); // both king-side rooks went out and back
+  for (int i = 0; i < 100; ++i) Play({"g3e4", "g6e5", "e4g3", "e5g6"}); // history only
+  TPositionInfo info{};
+  EngineGetPositionInfo(info);
+  EXPECT_EQ(info.WhiteCastling, csQueenSide);
+  EXPECT_EQ(info.BlackCastling, csQueenSide);
+  EXPECT_EQ(EngineTestMove(Rec("e1c1")), fmFound);
+  EXPECT_EQ(EngineTestMove(Rec("e1g1")), fmNoSuchMove);
+
+  // Taken back to before the rooks moved, the king-side rights return.
+  InitAt("r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R", White);
+  Play({"h1g1"});
+  EngineGetPositionInfo(info);
+  EXPECT_EQ(info.WhiteCastling, csQueenSide);
+  TMoveRecord last{};
+  ASSERT_EQ(EngineLastMove(last), 0);
+  ASSERT_EQ(EngineTakeBack(last), 0);
+  EngineGetPositionInfo(info);
+  EXPECT_EQ(info.WhiteCastling, csQueenSide | csKingSide);
+  Play({"a1b1"});
+  EngineGetPositionInfo(info);
+  EXPECT_EQ(info.WhiteCastling, csKingSide);
+}
+
 TEST_F(Positions, TakeBackRestoresAndRefusesAnythingButTheLastMove) {
   ASSERT_EQ(EngineInit(nullptr, nullptr), 0);
   TMoveRecord e4 = Rec("e2e4");
