@@ -163,12 +163,30 @@ void ChangePieceType(int type, int square) {
 
 void MakeUnmake(const TEngineMove& moveRef, bool takeBack) {
   const TEngineMove move = moveRef;
+  TSquareRecord* const board = S.Board;
+  const int to = move.To;
+  const int from = move.From;
+  // RemovePiece and MovePiece, or MovePiece and PutPiece, written out: the from square
+  // takes the to square's record (the victim's colour and slot), the to square the mover.
   if (!takeBack) {
-    if (move.Captured != ptNone) RemovePiece(move.To);
-    MovePiece(move.To, move.From);
+    const TSquareRecord mover = board[from];
+    TSquareRecord left = board[to];
+    if (move.Captured != ptNone && left.Slot < 16) S.PieceList[left.Colour][left.Slot].Type = ptNone;
+    left.Type = ptNone;
+    board[from] = left;
+    board[to] = mover;
+    if (mover.Slot < 16) S.PieceList[mover.Colour][mover.Slot].Square = uint8_t(to);
   } else {
-    MovePiece(move.From, move.To);
-    if (move.Captured != ptNone) PutPiece(move.Captured, S.Opponent, move.To);
+    const TSquareRecord mover = board[to];
+    TSquareRecord left = board[from];
+    board[from] = mover;
+    if (mover.Slot < 16) S.PieceList[mover.Colour][mover.Slot].Square = uint8_t(from);
+    if (move.Captured != ptNone) {
+      left.Type = move.Captured;
+      left.Colour = S.Opponent;
+      if (left.Slot < 16) S.PieceList[S.Opponent][left.Slot] = TPieceSlot{uint8_t(to), move.Captured};
+    }
+    board[to] = left;
   }
   if (move.Special == 0) return;
   if (move.Type == ptKing) {
@@ -216,6 +234,50 @@ bool SquareAttacked(int colour, int square) {
     if (PieceAttacks(piece.Type, colour, piece.Square, square)) return true;
   }
   return false;
+}
+
+void FindCheckInfo(TCheckInfo& info) {
+  const TPieceSlot& king = S.PieceList[S.Side][0];
+  info.King = king.Square;
+  info.Pins = 0;
+  info.Exact = king.Type == ptKing && S.Board[king.Square].Type == ptKing && !SquareAttacked(S.Opponent, king.Square);
+  if (!info.Exact) return;
+  for (int d = 0; d < 8; ++d) {
+    const int step = Directions[d];
+    int square = king.Square + step;
+    while (OnBoard(square) && IsEmpty(square)) square += step;
+    if (!OnBoard(square) || S.Board[square].Colour != S.Side) continue;
+    const int own = square;
+    square += step;
+    while (OnBoard(square) && IsEmpty(square)) square += step;
+    if (!OnBoard(square)) continue;
+    const TSquareRecord& pinner = S.Board[square];
+    const int slider = d < 4 ? ptRook : ptBishop;
+    if (pinner.Colour == S.Opponent && (pinner.Type == ptQueen || pinner.Type == slider)) {
+      info.PinnedSquare[info.Pins] = uint8_t(own);
+      info.PinStep[info.Pins] = int8_t(step);
+      ++info.Pins;
+    }
+  }
+}
+
+int LegalityByCheckInfo(const TCheckInfo& info, const TEngineMove& move) {
+  if (!info.Exact || move.Type == ptKing || (move.Special != 0 && move.Type == ptPawn) || move.From == info.King)
+    return -1;
+  // A pinned piece may only move along its line (onto the pinner at the farthest).
+  for (int i = 0; i < info.Pins; ++i)
+    if (move.From == info.PinnedSquare[i])
+      return AttackEntry(int(move.To) - int(info.King)).Step != info.PinStep[i] ? 1 : 0;
+  return 0;
+}
+
+bool LeavesKingInCheckAt(const TCheckInfo& info, const TEngineMove& move) {
+  const int known = LegalityByCheckInfo(info, move);
+  if (known >= 0) return known == 1;
+  MakeUnmake(move, false);
+  const bool attacked = SquareAttacked(S.Opponent, S.PieceList[S.Side][0].Square);
+  MakeUnmake(move, true);
+  return attacked;
 }
 
 namespace {
@@ -417,9 +479,7 @@ void GenerateMoves() {
   S.MoveCount = 0;
   S.MoveCursor = 0;
   const int side = S.Side;
-  const int opponent = S.Opponent;
-  for (int slot = 1; slot <= S.LastSlot[opponent]; ++slot)
-    if (S.PieceList[opponent][slot].Type != ptNone) CapturesOn(S.PieceList[opponent][slot].Square);
+  movegen::VisitAllCaptures(NoSquare, Collect);
   movegen::VisitCastling(Collect);
   for (int slot = S.LastSlot[side]; slot >= 0; --slot)
     if (S.PieceList[side][slot].Type != ptNone) PieceMoves(S.PieceList[side][slot].Square);

@@ -44,6 +44,25 @@ bool PieceAttacks(int type, int colour, int from, int to);
 bool PawnAttacks(int colour, int square);
 bool SquareAttacked(int colour, int square);
 
+// What the legality of the side to move's moves depends on, found once per position:
+// whether its king is in check, and which of its pieces are pinned to the king along
+// which line.
+struct TCheckInfo {
+  bool Exact;   // false: every move is tried on the board (in check, no king in slot 0)
+  uint8_t King; // square
+  uint8_t Pins;
+  uint8_t PinnedSquare[8];
+  int8_t PinStep[8]; // the unit step from the king towards the pinned piece
+};
+void FindCheckInfo(TCheckInfo& info);
+// What the check information tells of a pseudo-legal move of the side to move: 0 legal,
+// 1 it leaves the king in check, -1 the move must be tried on the board (king moves, en
+// passant, positions in check).
+int LegalityByCheckInfo(const TCheckInfo& info, const TEngineMove& move);
+// The answer of LeavesKingInCheck (engine/move_stack.h), making the move only where the
+// check information does not decide it.
+bool LeavesKingInCheckAt(const TCheckInfo& info, const TEngineMove& move);
+
 uint8_t CastlingRights(int colour);
 // Called by everything that writes move-stack entries below 0 or replaces the working
 // copy: what the castling test knows of the history is read again.

@@ -224,11 +224,9 @@ void SearchMoves(TNode& node) {
   }
 
   node.Phase = phCapture;
-  for (int slot = 1; slot <= S.LastSlot[S.Opponent]; ++slot) {
-    const TPieceSlot victim = S.PieceList[S.Opponent][slot];
-    if (victim.Type == ptNone || (IsMove(last) && victim.Square == last.To)) continue;
-    if (SearchCapturesOn(node, victim.Square)) return;
-  }
+  if (movegen::VisitAllCaptures(IsMove(last) ? int(last.To) : NoSquare,
+                                [&](const TEngineMove& m) { return SearchMove(node, m); }))
+    return;
 
   if (node.QuiescenceNode) {
     node.Phase = phSeventhPawn;
