@@ -486,6 +486,69 @@ void GenerateMoves() {
   movegen::VisitEnPassant(Collect);
 }
 
+namespace {
+
+// Everything the generator reads.
+struct TGenerationKey {
+  TSquareRecord Board[120];
+  TPieceSlot PieceList[2][16];
+  int8_t LastOfficer[2];
+  int8_t LastSlot[2];
+  uint8_t Side;
+  uint8_t Opponent;
+  uint8_t NoMoveYet;
+  uint8_t Touched; // castling squares moved to, when castling is possible at all
+  TEngineMove Last;
+  uint8_t StartCastling[2];
+  int16_t StartEnPassant;
+};
+
+struct TGenerationMemo {
+  uint32_t Stamp; // 0: empty
+  TGenerationKey Key;
+  int16_t Count;
+  TEngineMove Moves[MoveListSize];
+};
+TGenerationMemo Memo[2]; // by side to move
+uint32_t LastStamp = 0;
+
+void MakeGenerationKey(TGenerationKey& key) {
+  std::memset(&key, 0, sizeof(key));
+  std::memcpy(key.Board, S.Board, sizeof(key.Board));
+  std::memcpy(key.PieceList, S.PieceList, sizeof(key.PieceList));
+  std::memcpy(key.LastOfficer, S.LastOfficer, sizeof(key.LastOfficer));
+  std::memcpy(key.LastSlot, S.LastSlot, sizeof(key.LastSlot));
+  key.Side = S.Side;
+  key.Opponent = S.Opponent;
+  key.NoMoveYet = NoMoveMadeYet();
+  key.Touched = HomeCastlingRights(S.Side) != 0 ? TouchedCastlingSquares() : 0;
+  key.Last = LastMove();
+  key.StartCastling[0] = S.StartCastling[0];
+  key.StartCastling[1] = S.StartCastling[1];
+  key.StartEnPassant = S.StartEnPassant;
+}
+
+} // namespace
+
+uint32_t GenerateMovesRemembered() {
+  TGenerationKey key;
+  MakeGenerationKey(key);
+  TGenerationMemo& memo = Memo[S.Side & 1];
+  if (memo.Stamp != 0 && std::memcmp(&memo.Key, &key, sizeof(key)) == 0) {
+    S.MoveCount = memo.Count;
+    S.MoveCursor = 0;
+    std::memcpy(&S.MoveList[1], memo.Moves, sizeof(TEngineMove) * std::size_t(memo.Count));
+    return memo.Stamp;
+  }
+  GenerateMoves();
+  if (++LastStamp == 0) LastStamp = 1;
+  memo.Stamp = LastStamp;
+  memo.Key = key;
+  memo.Count = S.MoveCount;
+  std::memcpy(memo.Moves, &S.MoveList[1], sizeof(TEngineMove) * std::size_t(S.MoveCount));
+  return memo.Stamp;
+}
+
 void NextMove() {
   if (S.MoveCursor >= S.MoveCount) {
     S.CurrentMove = NoMove;

@@ -77,6 +77,11 @@ bool NoMoveMadeYet();
 bool IsPseudoLegal(const TEngineMove& move);
 
 void GenerateMoves();
+// GenerateMoves, served from an earlier generation of the same position for the same
+// side when there is one: the interface asks for the moves of one position several
+// times per game move. Returns a stamp that names the position and side (never 0), for
+// remembering what is derived from the moves.
+uint32_t GenerateMovesRemembered();
 void AddMove();
 void AddPromotions();
 void CapturesOn(int square);

@@ -24,7 +24,6 @@ struct TSquareRecord {
   uint8_t Type;
   uint8_t Colour;
   uint8_t Slot; // index in the colour's piece list, 16 = none
-  uint8_t Spare; // always 0: a record is one 32-bit word, moved in one piece
 };
 
 struct TPieceSlot {

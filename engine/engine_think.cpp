@@ -37,6 +37,8 @@ uint8_t EnginePonder() {
 
 uint8_t EngineCancel() {
   if (!LoadEngineState()) return 1;
+  // An idle task takes a cancel and waits again at once: nothing to hand over.
+  if (EngineTaskWait() == TTaskWait::Command) return 0;
   SendCommand(cmCancel);
   StoreEngineState();
   return 0;

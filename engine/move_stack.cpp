@@ -80,7 +80,7 @@ bool LeavesKingInCheck(const TEngineMove& move) {
 uint8_t FindMove(const TEngineMove& pattern) {
   ++S.Top;
   S.FoundMove = NoMove;
-  GenerateMoves();
+  GenerateMovesRemembered();
   for (NextMove(); IsMove(S.CurrentMove); NextMove()) {
     const TEngineMove& m = S.CurrentMove;
     if (pattern.Type != 0 && pattern.Type != m.Type) continue;

@@ -39,6 +39,8 @@ struct TNode {
   bool NullWindow;
   bool ChildFollow;
   TNodeRecord Child;
+  bool CheckKnown; // Check holds the position's check and pin information
+  TCheckInfo Check;
   TEngineMove LineBuffer[MaxPly + 1];
 };
 
@@ -97,8 +99,14 @@ bool TryMakeMove(TNode& node, const TEngineMove& move) {
     node.Best = std::max(node.Best, node.Child.NodeValue);
     return true;
   }
+  if (!node.CheckKnown) {
+    FindCheckInfo(node.Check);
+    node.CheckKnown = true;
+  }
+  const int known = LegalityByCheckInfo(node.Check, move);
+  if (known == 1) return true;
   MakeUnmake(move, false);
-  if (SquareAttacked(S.Opponent, KingSquare(S.Side))) {
+  if (known < 0 && SquareAttacked(S.Opponent, KingSquare(S.Side))) {
     MakeUnmake(move, true);
     return true;
   }

@@ -39,6 +39,7 @@ public:
     game::SetDisambiguation(move, mover_.data());
     ++ply_;
     ComputeHints();
+    ComputeHints(); // DebugBoard
     ++r_.Plies;
     return true;
   }

@@ -1,7 +1,8 @@
 // A PGN library replayed game after game with the engine calls that the game window
-// makes for every move it loads silently: the move parsed against the mover's legal
-// moves, entered, accepted (cancel, last move) and the hints, board and position info
-// of the new position fetched. Used by the replay benchmark and the replay program.
+// makes for every move it loads silently (EnterMove, AcceptLastMove, BoardExecuteMove,
+// DebugBoard): the move parsed against the mover's legal moves, entered, accepted
+// (cancel, last move), and the hints, board and position info of the new position
+// fetched twice. Used by the replay benchmark and the replay program.
 #pragma once
 
 #include <string>
