@@ -161,34 +161,8 @@ void ChangePieceType(int type, int square) {
   if (record.Slot > S.LastOfficer[record.Colour]) S.LastOfficer[record.Colour] = int8_t(record.Slot);
 }
 
-void MakeUnmake(const TEngineMove& moveRef, bool takeBack) {
+void MakeUnmakeSpecial(const TEngineMove& moveRef, bool takeBack) {
   const TEngineMove move = moveRef;
-  TSquareRecord* const board = S.Board;
-  const int to = move.To;
-  const int from = move.From;
-  // RemovePiece and MovePiece, or MovePiece and PutPiece, written out: the from square
-  // takes the to square's record (the victim's colour and slot), the to square the mover.
-  if (!takeBack) {
-    const TSquareRecord mover = board[from];
-    TSquareRecord left = board[to];
-    if (move.Captured != ptNone && left.Slot < 16) S.PieceList[left.Colour][left.Slot].Type = ptNone;
-    left.Type = ptNone;
-    board[from] = left;
-    board[to] = mover;
-    if (mover.Slot < 16) S.PieceList[mover.Colour][mover.Slot].Square = uint8_t(to);
-  } else {
-    const TSquareRecord mover = board[to];
-    TSquareRecord left = board[from];
-    board[from] = mover;
-    if (mover.Slot < 16) S.PieceList[mover.Colour][mover.Slot].Square = uint8_t(from);
-    if (move.Captured != ptNone) {
-      left.Type = move.Captured;
-      left.Colour = S.Opponent;
-      if (left.Slot < 16) S.PieceList[S.Opponent][left.Slot] = TPieceSlot{uint8_t(to), move.Captured};
-    }
-    board[to] = left;
-  }
-  if (move.Special == 0) return;
   if (move.Type == ptKing) {
     int rookTo = 0, rookFrom = 0;
     CastlingRookSquares(move.To, rookTo, rookFrom);
@@ -240,7 +214,8 @@ void FindCheckInfo(TCheckInfo& info) {
   const TPieceSlot& king = S.PieceList[S.Side][0];
   info.King = king.Square;
   info.Pins = 0;
-  info.Exact = king.Type == ptKing && S.Board[king.Square].Type == ptKing && !SquareAttacked(S.Opponent, king.Square);
+  info.HasKing = king.Type == ptKing && S.Board[king.Square].Type == ptKing;
+  info.Exact = info.HasKing && !SquareAttacked(S.Opponent, king.Square);
   if (!info.Exact) return;
   for (int d = 0; d < 8; ++d) {
     const int step = Directions[d];
@@ -262,6 +237,15 @@ void FindCheckInfo(TCheckInfo& info) {
 }
 
 int LegalityByCheckInfo(const TCheckInfo& info, const TEngineMove& move) {
+  if (move.Type == ptKing && move.Special == 0 && info.HasKing && move.From == info.King) {
+    // A victim on the square is taken and attacks nothing; the king must not shield
+    // the squares behind it on a line.
+    TSquareRecord& from = S.Board[info.King];
+    from.Type = ptNone;
+    const bool attacked = SquareAttacked(S.Opponent, move.To);
+    from.Type = ptKing;
+    return attacked ? 1 : 0;
+  }
   if (!info.Exact || move.Type == ptKing || (move.Special != 0 && move.Type == ptPawn) || move.From == info.King)
     return -1;
   // A pinned piece may only move along its line (onto the pinner at the farthest).
@@ -479,11 +463,20 @@ void GenerateMoves() {
   S.MoveCount = 0;
   S.MoveCursor = 0;
   const int side = S.Side;
-  movegen::VisitAllCaptures(NoSquare, Collect);
-  movegen::VisitCastling(Collect);
+  // AddMove of each move, with the current move set once at the end: the visitors
+  // inline this.
+  TEngineMove current = S.CurrentMove;
+  auto keep = [&current](const TEngineMove& move) {
+    if (S.MoveCount < MoveListSize) S.MoveList[++S.MoveCount] = move;
+    current = move;
+    return false;
+  };
+  movegen::VisitAllCaptures(NoSquare, keep);
+  movegen::VisitCastling(keep);
   for (int slot = S.LastSlot[side]; slot >= 0; --slot)
-    if (S.PieceList[side][slot].Type != ptNone) PieceMoves(S.PieceList[side][slot].Square);
-  movegen::VisitEnPassant(Collect);
+    if (S.PieceList[side][slot].Type != ptNone) movegen::VisitPieceMoves(S.PieceList[side][slot].Square, keep);
+  movegen::VisitEnPassant(keep);
+  S.CurrentMove = current;
 }
 
 namespace {
