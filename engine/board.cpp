@@ -463,18 +463,75 @@ void GenerateMoves() {
   S.MoveCount = 0;
   S.MoveCursor = 0;
   const int side = S.Side;
-  // AddMove of each move, with the current move set once at the end: the visitors
-  // inline this.
+  const int opponent = S.Opponent;
+  // One walk over each piece's lines finds its quiet moves, kept for step 3, and the
+  // victims it attacks, noted per victim slot for step 1 (VisitAllCaptures' buckets).
+  TEngineMove quiet[MoveListSize];
+  int quietCount = 0;
+  auto keepQuiet = [&](const TEngineMove& move) {
+    if (quietCount < MoveListSize) quiet[quietCount++] = move;
+    return false;
+  };
+  uint8_t count[16] = {};
+  uint8_t attackers[16][16];
+  for (int slot = S.LastSlot[side]; slot >= 0; --slot) {
+    const TPieceSlot piece = S.PieceList[side][slot];
+    if (piece.Type == ptNone) continue;
+    if (piece.Type == ptPawn) {
+      movegen::VisitPieceMoves(piece.Square, keepQuiet);
+      continue;
+    }
+    const int from = piece.Square;
+    TEngineMove m{0, uint8_t(from), 0, piece.Type, 0};
+    auto reach = [&](int to) {
+      const TSquareRecord& r = S.Board[to];
+      if (r.Type == ptNone) {
+        m.To = uint8_t(to);
+        keepQuiet(m);
+        return true;
+      }
+      if (r.Colour == opponent && r.Slot >= 1 && r.Slot < 16) attackers[r.Slot][count[r.Slot]++] = uint8_t(slot);
+      return false;
+    };
+    switch (piece.Type) {
+    case ptKing:
+      for (int d = 7; d >= 0; --d)
+        if (OnBoard(from + Directions[d])) reach(from + Directions[d]);
+      break;
+    case ptKnight:
+      for (int k = 7; k >= 0; --k)
+        if (OnBoard(from + KnightSteps[k])) reach(from + KnightSteps[k]);
+      break;
+    default: {
+      const int first = piece.Type == ptBishop ? 4 : 0;
+      const int last = piece.Type == ptRook ? 3 : 7;
+      for (int d = last; d >= first; --d)
+        for (int to = from + Directions[d]; OnBoard(to) && reach(to); to += Directions[d]) {
+        }
+      break;
+    }
+    }
+  }
   TEngineMove current = S.CurrentMove;
   auto keep = [&current](const TEngineMove& move) {
     if (S.MoveCount < MoveListSize) S.MoveList[++S.MoveCount] = move;
     current = move;
     return false;
   };
-  movegen::VisitAllCaptures(NoSquare, keep);
+  for (int victim = 1; victim <= S.LastSlot[opponent]; ++victim) {
+    const TPieceSlot target = S.PieceList[opponent][victim];
+    if (target.Type == ptNone) continue;
+    movegen::VisitPawnCapturesOn(target.Square, keep);
+    TEngineMove m{target.Square, 0, 0, ptPawn, S.Board[target.Square].Type};
+    for (int i = 0; i < count[victim]; ++i) {
+      const TPieceSlot officer = S.PieceList[side][attackers[victim][i]];
+      m.From = officer.Square;
+      m.Type = officer.Type;
+      keep(m);
+    }
+  }
   movegen::VisitCastling(keep);
-  for (int slot = S.LastSlot[side]; slot >= 0; --slot)
-    if (S.PieceList[side][slot].Type != ptNone) movegen::VisitPieceMoves(S.PieceList[side][slot].Square, keep);
+  for (int i = 0; i < quietCount; ++i) keep(quiet[i]);
   movegen::VisitEnPassant(keep);
   S.CurrentMove = current;
 }
