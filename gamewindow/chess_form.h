@@ -388,6 +388,13 @@ public:
   void CommentMessageBox(bool replaying);
   void ShowPlyComment();
 
+  // ---- Openings and narration ---------------------------------------------------------
+  void Opening1Click();
+  void PlayOpeningLine();
+  // The game information's ECO code and opening name from the game's moves.
+  void LookUpOpening();
+  void NarratePosition();
+
   // ---- Computer move, idle driver and time controls -----------------------------------
   std::int32_t LastBudget = 0; // ticks given to the last search
   void AppIdle();

@@ -106,6 +106,7 @@ void TChessForm::CreateMenus() {
             kSeparator,
             {&TChessForm::GameInfo1, "GameInfo1", "&Game Information...", "Alt+G"},
             {&TChessForm::Options1, "Options1", "O&ptions...", "Alt+O"}});
+  connect(Opening1, &QAction::triggered, this, [this] { Opening1Click(); });
 
   MoveMenu1 = bar->addMenu(QStringLiteral("&Move"));
   MoveMenu1->setObjectName(QStringLiteral("MoveMenu1"));

@@ -112,6 +112,7 @@ void TChessForm::BoardExecuteMove(TMoveRecord& move) {
   if (MoveHistory.RecordMove(FirstPly, CurrentPly, move, LastPly)) {
     Modified = true;
     DrawGrid->setRowCount(std::max(1, (CurrentPly - FirstPly + 3) / 2));
+    if (Settings.ShowECO) LookUpOpening();
   }
   if (!silent) FocusGrid();
   if (IsResultRecord(move)) {

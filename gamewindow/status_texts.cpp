@@ -37,6 +37,7 @@ void TChessForm::UpdateTurnStatus() {
     text += " - " + settings::FormatTemplate(Texts().Text(kMsgSideToPlay),
                                              {settings::TextArg(game::ColorName(Texts(), side))});
   TurnPanel->setText(settings::ToQString(text));
+  NarratePosition();
   UpdateModeStatus();
 }
 

@@ -37,6 +37,8 @@ std::string ChangeFileExt(std::string_view path, std::string_view ext);
 char AsciiUpper(char c);
 std::string AsciiUpper(std::string_view s);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+// Below 0, 0 or above 0 as a sorts before, with or after b, byte by byte after folding.
+int CompareIgnoreCase(std::string_view a, std::string_view b);
 bool ContainsIgnoreCase(std::string_view text, std::string_view part);
 
 }  // namespace platform

@@ -77,6 +77,8 @@ gamewindow::TChessForm& WindowTest::MakeForm(const std::vector<std::string>& arg
   form_ = std::make_unique<gamewindow::TChessForm>(start);
   settings::Settings.MoveDelay = 0;
   settings::Settings.AudioType = 0;
+  // Games keep the opening the test gives them; the lookup has tests of its own.
+  settings::Settings.ShowECO = false;
   return *form_;
 }
 
