@@ -2,6 +2,7 @@
 
 #include "engine/move_visitors.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -531,7 +532,12 @@ void GenerateMoves() {
     }
   }
   movegen::VisitCastling(keep);
-  for (int i = 0; i < quietCount; ++i) keep(quiet[i]);
+  if (quietCount > 0) {
+    const int room = std::max(0, std::min(quietCount, MoveListSize - S.MoveCount));
+    std::memcpy(&S.MoveList[S.MoveCount + 1], quiet, sizeof(TEngineMove) * std::size_t(room));
+    S.MoveCount = int16_t(S.MoveCount + room);
+    current = quiet[quietCount - 1];
+  }
   movegen::VisitEnPassant(keep);
   S.CurrentMove = current;
 }
