@@ -584,22 +584,35 @@ void MakeGenerationKey(TGenerationKey& key) {
   key.StartEnPassant = S.StartEnPassant;
 }
 
+// The key of the working copy compared in place, without building it.
+bool KeyMatches(const TGenerationKey& key) {
+  if (std::memcmp(key.Board, S.Board, sizeof(key.Board)) != 0 ||
+      std::memcmp(key.PieceList, S.PieceList, sizeof(key.PieceList)) != 0)
+    return false;
+  if (std::memcmp(key.LastOfficer, S.LastOfficer, sizeof(key.LastOfficer)) != 0 ||
+      std::memcmp(key.LastSlot, S.LastSlot, sizeof(key.LastSlot)) != 0)
+    return false;
+  if (key.Side != S.Side || key.Opponent != S.Opponent || key.NoMoveYet != uint8_t(NoMoveMadeYet()) ||
+      !SameMove(key.Last, LastMove()) || key.StartCastling[0] != S.StartCastling[0] ||
+      key.StartCastling[1] != S.StartCastling[1] || key.StartEnPassant != S.StartEnPassant)
+    return false;
+  return key.Touched == (HomeCastlingRights(S.Side) != 0 ? TouchedCastlingSquares() : 0);
+}
+
 } // namespace
 
 uint32_t GenerateMovesRemembered() {
-  TGenerationKey key;
-  MakeGenerationKey(key);
   TGenerationMemo& memo = Memo[S.Side & 1];
-  if (memo.Stamp != 0 && std::memcmp(&memo.Key, &key, sizeof(key)) == 0) {
+  if (memo.Stamp != 0 && KeyMatches(memo.Key)) {
     S.MoveCount = memo.Count;
     S.MoveCursor = 0;
     std::memcpy(&S.MoveList[1], memo.Moves, sizeof(TEngineMove) * std::size_t(memo.Count));
     return memo.Stamp;
   }
   GenerateMoves();
+  MakeGenerationKey(memo.Key);
   if (++LastStamp == 0) LastStamp = 1;
   memo.Stamp = LastStamp;
-  memo.Key = key;
   memo.Count = S.MoveCount;
   std::memcpy(memo.Moves, &S.MoveList[1], sizeof(TEngineMove) * std::size_t(S.MoveCount));
   return memo.Stamp;

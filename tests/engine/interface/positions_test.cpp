@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "interface_helpers.h"
 
@@ -234,6 +237,30 @@ TEST_F(Positions, CastlingRightsFollowALongHistoryAndItsTakeBacks) {
   Play({"a1b1"});
   EngineGetPositionInfo(info);
   EXPECT_EQ(info.WhiteCastling, csKingSide);
+}
+
+// The same board reached with and without a double step just before: the moves listed
+// for one must not be those remembered for the other.
+TEST_F(Positions, ListedMovesFollowTheLastMoveOnTheSameBoard) {
+  auto listed = [] {
+    TMoveRecord list[64];
+    EXPECT_EQ(EngineListMoves(TMoveRecord{}, list, 63), 0);
+    std::vector<std::string> texts;
+    for (int i = 0; list[i].Piece != 0; ++i) texts.push_back(RecordText(list[i]));
+    return texts;
+  };
+  ASSERT_EQ(EngineInit(nullptr, nullptr), 0);
+  Play({"e2e4", "d7d5", "e4e5", "f7f5"});
+  const std::vector<std::string> afterDoubleStep = listed();
+  ASSERT_EQ(EngineInit(nullptr, nullptr), 0);
+  Play({"e2e3", "d7d5", "e3e4", "f7f6", "e4e5", "g8h6", "g1f3", "f6f5", "f3g1", "h6g8"});
+  TBoard board{};
+  EngineGetBoard(board);
+  ASSERT_TRUE(SameBoard(board, BoardOf("rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR")));
+  const std::vector<std::string> later = listed();
+  EXPECT_EQ(afterDoubleStep.size(), later.size() + 1);
+  EXPECT_NE(std::find(afterDoubleStep.begin(), afterDoubleStep.end(), "e5f6"), afterDoubleStep.end());
+  EXPECT_EQ(std::find(later.begin(), later.end(), "e5f6"), later.end());
 }
 
 TEST_F(Positions, TakeBackRestoresAndRefusesAnythingButTheLastMove) {
