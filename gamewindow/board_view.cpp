@@ -486,6 +486,7 @@ void TChessForm::MovePieceAt(std::int16_t from, std::int16_t to) {
   image->move(end.X, end.Y);
   image->show();
   BoardPanel->repaint();
+  if (Settings.AudioType > 0 && GameState > gsQuietReplay) PlayPlaceSound();
 }
 
 void TChessForm::UpdateMarkerLine(std::int16_t from, std::int16_t to) {

@@ -479,13 +479,30 @@ public:
   void GameHistory1Click(int tag);
   bool GameHistoryLoaded = false; // only a list read from the settings file is saved back
 
-  // ---- Language texts, tips, sounds (full versions to come) -------------------------
+  // ---- Tips, speech and sound effects -------------------------------------------------
   void ShowTipOfTheDay();
-  void CreatePlaceSound();
-  void FreePlaceSound();
-  void StopSounds();
+  void TipoftheDay1Click();
+  void About1Click();
+  // Sound files are looked for in the program directory, then the association directory.
+  bool PlaySoundAsync(const std::string& name);
+  bool PlaySoundSync(const std::string& name);
+  bool SoundFileExists(const std::string& name) const;
+  void SpeakWords(const std::vector<std::string>& words);
+  void SpeakColour(char voice, int colour);
+  void SpeakRank(int rank);
+  void SpeakFile(int file);
+  void SpeakStatus();
   void SpeakLastMove();
   void PlayStatusSound(int status);
+  // The place sound: "place.wav" read into memory at start-up (LoadPlaceSound).
+  void CreatePlaceSound();
+  void PlayPlaceSound();
+  void FreePlaceSound();
+  void StopSounds();
+  void SpeakMove1Click();
+  void ConnectTipsAboutAndSpeech();
+  std::string PlaceSound;
+  bool PlaceSoundLoaded = false;
 
 protected:
   void showEvent(QShowEvent* event) override;

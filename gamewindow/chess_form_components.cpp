@@ -163,6 +163,7 @@ void TChessForm::CreateMenus() {
             {&TChessForm::VardelWebSite1, "VardelWebSite1", "Vardel &Web Site", ""},
             kSeparator,
             {&TChessForm::HelpAbout1, "HelpAbout1", "&About...", ""}});
+  ConnectTipsAboutAndSpeech();
 }
 
 void TChessForm::CreateButtons() {

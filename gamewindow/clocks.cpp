@@ -47,7 +47,7 @@ int TChessForm::PlayedLeastTime() const {
 
 void TChessForm::ClockChange() {
   ClockPress = 0;
-  // The click of the two-click clock ("click.wav") joins the other sound effects.
+  if (!Settings.AutoPress && Settings.AudioType > 0) PlaySoundAsync("click.wav");
 }
 
 void TChessForm::ClockClick(QWidget*) {

@@ -1,6 +1,6 @@
 // Methods of the main window whose full versions belong to the board view, the layout,
 // the move input, the move acceptance, the computer move, the menu commands, the game
-// files, the recent games, the tips and the sounds. Each body here does the least the
+// files and the recent games. Each body here does the least the
 // game flow needs; the line above it says what the full version does.
 #include <QAction>
 #include <QApplication>
@@ -46,17 +46,5 @@ void TChessForm::AutoPlay1Click() {
 // Full version: the options dialog, then EffectOptions.
 void TChessForm::Options1Click() {}
 
-// Full version: the tip-of-the-day dialog, modally.
-void TChessForm::ShowTipOfTheDay() {}
-// Full version: loads the place sound into memory.
-void TChessForm::CreatePlaceSound() {}
-// Full version: frees the place sound.
-void TChessForm::FreePlaceSound() {}
-// Full version: stops any playing sound.
-void TChessForm::StopSounds() {}
-// Full version: speaks the last move.
-void TChessForm::SpeakLastMove() {}
-// Full version: plays the sound of a game status.
-void TChessForm::PlayStatusSound(int) {}
 
 } // namespace gamewindow

@@ -37,4 +37,16 @@ std::string FindProgramFile(const ProgramDirs& dirs, std::string_view name) {
     return platform::ExpandPath(inAssocDir);
 }
 
+std::string FindSoundFile(const ProgramDirs& dirs, std::string_view name) {
+    if (name.empty() || platform::HasDirectoryPart(name)) return {};
+    for (const std::string* dir : {&dirs.ProgramDir, &dirs.AssocDir}) {
+        if (dir->empty()) continue;
+        const std::string exact = *dir + std::string(name);
+        if (platform::FileExists(exact)) return exact;
+        const std::vector<platform::DirEntry> found = platform::ListDirectory(exact);
+        if (!found.empty()) return *dir + found.front().name;
+    }
+    return {};
+}
+
 }  // namespace settings

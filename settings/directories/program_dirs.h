@@ -27,4 +27,9 @@ ProgramDirs FindProgramDirsFor(std::string_view programFileName);
 // current directory when AssocDir is empty, then made absolute); empty when neither has it.
 std::string FindProgramFile(const ProgramDirs& dirs, std::string_view name);
 
+// A sound file: in ProgramDir, else in AssocDir, the name matched ignoring ASCII case
+// (an exact spelling wins); never the current directory, which holds the user's games.
+// Empty when neither directory has it.
+std::string FindSoundFile(const ProgramDirs& dirs, std::string_view name);
+
 }  // namespace settings

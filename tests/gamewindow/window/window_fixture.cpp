@@ -79,6 +79,8 @@ gamewindow::TChessForm& WindowTest::MakeForm(const std::vector<std::string>& arg
   settings::Settings.AudioType = 0;
   // Games keep the opening the test gives them; the lookup has tests of its own.
   settings::Settings.ShowECO = false;
+  // No tip of the day at the first activation: a modal dialog would wait for a click.
+  settings::Settings.ShowTips = false;
   return *form_;
 }
 

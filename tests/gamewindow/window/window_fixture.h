@@ -1,6 +1,7 @@
 // One application for the executable, a fresh drives folder and program directory per
 // test (with the data files beside the program), scripted message boxes, and the
-// main window made on demand, without move delay, sound or opening lookup.
+// main window made on demand, without move delay, sound, opening lookup or tip of the
+// day.
 #pragma once
 
 #include <gtest/gtest.h>
