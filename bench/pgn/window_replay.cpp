@@ -1,5 +1,6 @@
 #include "window_replay.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/engine_api.h"
@@ -68,7 +69,11 @@ private:
 
 std::string MakeLibraryText(int games, const std::string& folder) {
   std::vector<std::vector<std::string>> found;
-  const fs::path dir = folder.empty() ? fs::path(VP_SHARED_DIR) / "data" / "pgn" : fs::path(folder);
+  // VP_PGN_FOLDER names another folder, for a tree that is not beside the shared data.
+  const char* env = std::getenv("VP_PGN_FOLDER");
+  const fs::path dir = !folder.empty() ? fs::path(folder)
+                       : env && *env  ? fs::path(env)
+                                      : fs::path(VP_SHARED_DIR) / "data" / "pgn";
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(dir, error)) {
     if (entry.path().extension() != ".pgn") continue;
