@@ -99,11 +99,14 @@ bool TryMakeMove(TNode& node, const TEngineMove& move) {
     node.Best = std::max(node.Best, node.Child.NodeValue);
     return true;
   }
-  if (!node.CheckKnown) {
+  // Full-width nodes try many moves: their legality comes from the check and pin
+  // information found once. Quiescence nodes try a few captures, each tested after it
+  // is made.
+  if (!node.CheckKnown && !node.QuiescenceNode) {
     FindCheckInfo(node.Check);
     node.CheckKnown = true;
   }
-  const int known = LegalityByCheckInfo(node.Check, move);
+  const int known = node.CheckKnown ? LegalityByCheckInfo(node.Check, move) : -1;
   if (known == 1) return true;
   MakeUnmake(move, false);
   if (known < 0 && SquareAttacked(S.Opponent, KingSquare(S.Side))) {
