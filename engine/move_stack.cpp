@@ -6,30 +6,7 @@ namespace {
 
 TEngineState& S = EngineState;
 
-void ExchangeSides() {
-  const uint8_t side = S.Side;
-  S.Side = S.Opponent;
-  S.Opponent = side;
-}
-
 } // namespace
-
-void MakeGameMove(const TEngineMove& move) {
-  ++S.Top;
-  if (S.Top < 0) HistoryEntriesChanged(); // the caller has just written this entry
-  ++S.PlyCount;
-  MakeUnmake(move, false);
-  ExchangeSides();
-  S.MoverColour = S.Side;
-}
-
-void UnmakeGameMove(const TEngineMove& move) {
-  ExchangeSides();
-  S.MoverColour = S.Side;
-  MakeUnmake(move, true);
-  --S.PlyCount;
-  --S.Top;
-}
 
 void ResetMoveStack() {
   HistoryEntriesChanged();
