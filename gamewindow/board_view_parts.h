@@ -26,5 +26,7 @@ TRect RectOf(const QWidget* w);
 void RaiseBoardOverlays(TChessForm& form);
 void InstallMoveGrid(TChessForm& form);
 void InstallResizeWatch(TChessForm& form);
+// The move grid's rows and columns for its font and the turn panel, in whole rows.
+void SizeMoveGrid(TChessForm& form);
 
 } // namespace gamewindow

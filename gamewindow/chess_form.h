@@ -29,6 +29,7 @@
 #include "gamewindow/core/command_switches.h"
 #include "gamewindow/core/game_modes.h"
 #include "gamewindow/core/settings_file_choice.h"
+#include "gamewindow/core/window_layout.h"
 #include "gamewindow/core/window_rules.h"
 #include "gamewindow/timecontrol/time_control.h"
 #include "gamewindow/timecontrol/time_expiry.h"
@@ -49,6 +50,8 @@ class QToolButton;
 namespace gamewindow {
 
 class IdleDriver;
+class TBoardSetDlg;
+class TOptionsDlg;
 class TSquareShape;
 
 // The run mode of this program; set only while the command line is read.
@@ -347,7 +350,6 @@ public:
   bool DragOverAt(QWidget* sender, QWidget* source, int x, int y);
   QWidget* SquareUnderArrow(QWidget* arrow, int x, int y, QPoint& local) const;
   void LightSquare(std::int16_t square);
-  void GotoPly(int ply);
   int ChoosePromotion();
   bool AskMoveText(char first, std::string& text);
   bool AskPositionText(char first, std::string& text);
@@ -370,6 +372,10 @@ public:
   TComponentSizes ComponentSizes() const;
   // Whether the layout has run once; only then do resizes of the window relayout it.
   bool ResizeHandlerInstalled = false;
+  // The square size chosen while the screen holds only a smaller one; saved at exit.
+  TSquareSizeChoice SquareSizeChoice;
+  // Where the window's frame stands in the normal state: what [Window] Left and Top keep.
+  QPoint SavedWindowPosition() const;
 
   // ---- Move acceptance, undo and comments ---------------------------------------------
   bool ShowingHint = false;     // a hint is on the board and will be taken back
@@ -413,10 +419,59 @@ public:
   TTimeControl TimeControl() const;
   TClockReadings ClockReadings() const;
 
-  // ---- Menu and button commands (full versions to come) -----------------------------
+  // ---- Menu and button commands ------------------------------------------------------
+  // Menu items, buttons and double-clicks to their handlers; once, with the components.
+  void ConnectCommands();
   void New1Click();
+  void Exit1Click();
+  void CopyGame1Click();
+  void PasteGame1Click();
+  void EnterPosition1Click();
+  void PrintMoves1Click();
+  void PrintBoard1Click();
+  void PrintSetup1Click();
+  void PrintGame(bool selectionOnly, int copies);
+  void BoardSetup1Click();
+  void Clear1Click();
   void AutoPlay1Click();
+  void PlayWhite1Click();
+  void PlayBlack1Click();
+  void TwoPlayer1Click();
+  void Analyse1Click();
+  void Rotate1Click();
+  void Variation1Click();
+  void Freeze1Click();
+  void Undo1Click();
+  void Redo1Click();
+  void Undo2Click();
+  void Redo2Click();
+  void UndoAll1Click();
+  void RedoAll1Click();
+  void Hint1Click();
+  void EnterMove1Click();
+  void ComputerMove1Click();
+  void Stop1Click();
+  void Replay1Click();
+  void Resign1Click();
+  void OfferDraw1Click();
+  void Comment1Click();
+  void HelpHelp1Click();
+  void HelpUsing1Click();
+  void HelpIndex1Click();
+  void SearchHelpfor1Click();
+  void BeginnersInfo1Click();
+  void Rules1Click();
+  void VardelWebSite1Click();
+  // The web-site item is shown only while the settings hold an address it may open.
+  void UpdateWebSiteItem();
   void Options1Click();
+  void SetBoardState1Click();
+  // The options dialog's whole use: filled from the settings, shown, saved on OK.
+  void RunOptionsDialog();
+  void ConnectDialogCommands();
+  // Made on first use; the options dialog is replaced after a cancelled preview.
+  TOptionsDlg* OptionsDlg = nullptr;
+  TBoardSetDlg* BoardSetDlg = nullptr;
 
   // ---- Game files: format recognition, own text format, file dialogs ----------------
   bool LoadGame(const std::string& fileName); // true when a reader read the game

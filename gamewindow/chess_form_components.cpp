@@ -280,6 +280,7 @@ void TChessForm::CreateComponents() {
   FlashTimer->setObjectName(QStringLiteral("FlashTimer"));
 
   idle_ = std::make_unique<IdleDriver>([this] { AppIdle(); });
+  ConnectCommands();
 }
 
 // The panels' places before the window layout takes over: the board on the left, the

@@ -50,8 +50,11 @@ TTypedResult TypedResult(const std::string& text, int sideToMove) {
 }
 
 void TChessForm::AcceptLastMove() {
-  Stop1->setEnabled(false);
-  StopButton->setEnabled(false);
+  // In auto play the computer's moves follow each other closely: Stop stays available
+  // between them, or a click while a move is shown would be lost.
+  const bool autoPlay = PlayerMode == pmAutoPlay && GameState == gsPlaying;
+  Stop1->setEnabled(autoPlay);
+  StopButton->setEnabled(autoPlay);
   EngineCancel();
   TMoveRecord m{};
   GetAcceptedMove(m);

@@ -92,9 +92,10 @@ public:
           form->BoardPanelMouseDown(widget, orv::mbLeft, 0, p.x(), p.y());
         }
       }
-      if (form->StatusPanel && (widget == form->StatusPanel || form->StatusPanel->isAncestorOf(widget)) &&
-          !dynamic_cast<orv::TClockFace*>(widget) && event->type() == QEvent::MouseButtonPress)
-        form->ClockClick(widget);
+      // The clock faces press the clock themselves; of the rest of the status panel only
+      // the panel itself does, so a click into the move list or the comment never passes
+      // the turn.
+      if (widget == form->StatusPanel && event->type() == QEvent::MouseButtonPress) form->ClockClick(widget);
       return false;
     default:
       return false;
@@ -401,15 +402,6 @@ void TChessForm::CancelClickMove() {
 
 // ---- Keyboard ---------------------------------------------------------------------------
 
-// The keys step through the game as the undo and redo commands do: ply is the first ply
-// no longer shown.
-void TChessForm::GotoPly(int ply) {
-  if (BusyCount > 0 || ply < FirstPly || ply > LastPly || ply == CurrentPly + 1) return;
-  ++BusyCount;
-  GotoMove(ply, false);
-  --BusyCount;
-}
-
 bool TChessForm::PreviewKey(const QKeyEvent& event) {
   // Keys typed into the comment belong to the comment.
   if (CommentMemo->hasFocus()) return false;
@@ -427,25 +419,25 @@ bool TChessForm::FormKeyDown(int key) {
   switch (key) {
   case Qt::Key_Up:
     if (cursorShown) MoveCursor->move(MoveCursor->x(), wrap(MoveCursor->y(), g.EdgeHeight(), 7 * s));
-    else GotoPly(CurrentPly);
+    else Undo2Click();
     return true;
   case Qt::Key_Down:
     if (cursorShown) MoveCursor->move(MoveCursor->x(), wrap(MoveCursor->y(), g.EdgeHeight(), s));
-    else GotoPly(CurrentPly + 2);
+    else Redo2Click();
     return true;
   case Qt::Key_Left:
     if (cursorShown) MoveCursor->move(wrap(MoveCursor->x(), g.EdgeWidth(), 7 * s), MoveCursor->y());
-    else GotoPly(CurrentPly);
+    else Undo1Click();
     return true;
   case Qt::Key_Right:
     if (cursorShown) MoveCursor->move(wrap(MoveCursor->x(), g.EdgeWidth(), s), MoveCursor->y());
-    else GotoPly(CurrentPly + 2);
+    else Redo1Click();
     return true;
   case Qt::Key_Home:
-    if (!cursorShown) GotoPly(FirstPly);
+    if (!cursorShown) UndoAll1Click();
     return true;
   case Qt::Key_End:
-    if (!cursorShown) GotoPly(LastPly);
+    if (!cursorShown) RedoAll1Click();
     return true;
   case Qt::Key_F12:
     ComputeHints();

@@ -27,24 +27,10 @@ namespace gamewindow {
 using settings::Settings;
 
 
-// Full version: the same steps, with the player labels of the game information.
-void TChessForm::New1Click() {
-  if (!OkToCloseForm()) return;
-  SetGameName("");
-  RestartGame(0);
-  CancelClickMove();
-  InitAndRedrawGame(nullptr, nullptr);
-  UpdateTurnStatus();
-}
-// Full version: the same, from the menu, the button and the mode label.
-void TChessForm::AutoPlay1Click() {
-  if (BusyCount > 0) return;
-  ++BusyCount;
-  SetGamePlay(pmAutoPlay);
-  --BusyCount;
-}
-// Full version: the options dialog, then EffectOptions.
-void TChessForm::Options1Click() {}
+// Full version: prints the game score with its board diagram on FormPrinter() (the
+// copies are counted here, so the printer's own copy count is set to 1), only the
+// selected plies of the move list when selectionOnly is set.
+void TChessForm::PrintGame(bool, int) {}
 
 
 } // namespace gamewindow

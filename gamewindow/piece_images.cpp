@@ -71,10 +71,12 @@ void TChessForm::ConfigurePieceImage(orv::TTransparentImage* image) {
     image->setTransparent(true);
     image->setBitmain(PieceBitmap);
   }
-  if (Settings.ScalePieces) {
+  const settings::TPieceMetrics& m = Settings.PieceMetrics;
+  if (Settings.ScalePieces || m.PieceWidth != m.PieceCellWidth || m.PieceHeight != m.PieceCellHeight) {
     image->setStretch(true);
     image->resize(Settings.PieceMetrics.PieceWidth, Settings.PieceMetrics.PieceHeight);
   } else {
+    image->setStretch(false);
     image->setAutoSize(true);
   }
 }

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHeaderView>
@@ -22,6 +23,7 @@
 #include <ctime>
 
 #include "engine/random.h"
+#include "gamewindow/board_view_parts.h"
 #include "gamewindow/chess_form.h"
 #include "gamewindow/core/calibrated_delay.h"
 #include "gamewindow/core/language_texts.h"
@@ -54,6 +56,12 @@ constexpr const char* kSaveFilter =
 // Window positions from the settings file stay within what a screen can be.
 int ClampPosition(int value) { return value < -32000 ? -32000 : value > 32000 ? 32000 : value; }
 
+// A language that cannot be used is told once, in the English that replaces it.
+void OpenLanguage() {
+  const std::string refused = settings::OpenLanguageFile();
+  if (!refused.empty()) settings::ShowErrorMsg(settings::kMsgLanguageFallback, refused);
+}
+
 } // namespace
 
 TChessForm::TChessForm(const TProgramStart& start, QWidget* parent) : QMainWindow(parent), start_(start) {
@@ -70,13 +78,7 @@ TChessForm::~TChessForm() {
 }
 
 void TChessForm::FormCreate() {
-  // Move grid geometry from the turn panel's height.
-  const int turnHeight = TurnPanel->height() > 0 ? TurnPanel->height() : 24;
-  const int rowHeight = turnHeight * 4 / 5;
-  const int columnWidth = turnHeight * 16 / 5 - 1;
-  DrawGrid->verticalHeader()->setDefaultSectionSize(rowHeight);
-  DrawGrid->horizontalHeader()->setDefaultSectionSize(columnWidth);
-  DrawGrid->setColumnWidth(0, std::max(0, DrawGrid->width() - 16 - 2 * columnWidth));
+  SizeMoveGrid(*this); // from the turn panel's height
 
   const settings::ProgramDirs dirs = start_.ProgramFile.empty() ? settings::FindProgramDirs()
                                                                 : settings::FindProgramDirsFor(start_.ProgramFile);
@@ -109,6 +111,7 @@ void TChessForm::FormCreate() {
     settings::LoadSettings(settingsFile_);
   }
   windowKeys_ = ReadWindowKeys(RunMode, settingsFile_);
+  // Left and Top are the frame's, restored as they are saved (SavedWindowPosition).
   if (RunMode == rmNormal || RunMode == rmVariation)
     move(ClampPosition(windowKeys_.Left), ClampPosition(windowKeys_.Top));
   if (RunMode == rmNormal) {
@@ -129,7 +132,7 @@ void TChessForm::FormCreate() {
     Settings.OpenToEnd = false;
   }
 
-  settings::OpenLanguageFile();
+  OpenLanguage();
   ShowMenus();
 
   EngineInit(nullptr, nullptr);
@@ -147,6 +150,17 @@ void TChessForm::FormCreate() {
   ResizeForm();
   SetFormBorder();
   SetFormCaption();
+  ConnectDialogCommands();
+}
+
+// The frame's top left corner in the normal state, as move() takes it back. The client
+// area's corner, read back as the frame's, moved the window by its title bar on every run.
+QPoint TChessForm::SavedWindowPosition() const {
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) {
+    const QRect normal = normalGeometry();
+    if (normal.isValid()) return normal.topLeft() - (geometry().topLeft() - frameGeometry().topLeft());
+  }
+  return pos();
 }
 
 void TChessForm::ShowMenus() {
@@ -178,6 +192,10 @@ void TChessForm::ReadParamFiles() {
 
 void TChessForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  if (screenSaverFilter_ && !shown_) {
+    const QPoint pointer = QCursor::pos();
+    saverFilter_.Start(PackMousePosition(pointer.x(), pointer.y()));
+  }
   FormShow();
   // Activation may never be reported (a window shown without focus, offscreen runs):
   // the first activation's work then starts once the window is up.
@@ -286,11 +304,14 @@ void TChessForm::FormDestroy() {
   FinishTimer->stop();
   idle_->SetPace(IdleDriver::ipStopped);
   if (SavesAtExit(RunMode)) {
+    const std::int32_t laidOut = Settings.SquareSize;
+    Settings.SquareSize = SquareSizeToSave(SquareSizeChoice, laidOut);
     settings::SaveSettings();
+    Settings.SquareSize = laidOut;
     TWindowKeys keys = windowKeys_;
-    const QRect frame = normalGeometry().isValid() ? normalGeometry() : geometry();
-    keys.Left = frame.x();
-    keys.Top = frame.y();
+    const QPoint at = SavedWindowPosition();
+    keys.Left = at.x();
+    keys.Top = at.y();
     keys.State = isMaximized() ? 2 : isMinimized() ? 1 : 0;
     keys.Directory = platform::GetCurrentDirectory();
     keys.GameExt = GameExt;
@@ -306,7 +327,7 @@ void TChessForm::FormDestroy() {
 void TChessForm::EffectOptions() {
   CancelClickMove();
   settings::CloseLanguageFile();
-  settings::OpenLanguageFile();
+  OpenLanguage();
   settings::ApplyLanguageObjects();
   ShowPlayerNames();
   RedrawForm();
@@ -337,9 +358,6 @@ void TChessForm::SetFormBorder() {
     if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
     setWindowFlag(Qt::FramelessWindowHint, true);
     setWindowState(Qt::WindowFullScreen);
-    // Mouse moves reach the filter only from widgets that track the mouse.
-    setMouseTracking(true);
-    for (QWidget* child : findChildren<QWidget*>()) child->setMouseTracking(true);
   } else if (Settings.ScaleSquares) {
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   } else {
@@ -354,7 +372,7 @@ void TChessForm::dragEnterEvent(QDragEnterEvent* event) {
 void TChessForm::dropEvent(QDropEvent* event) {
   std::vector<std::string> files;
   for (const QUrl& url : event->mimeData()->urls())
-    if (url.isLocalFile()) files.push_back(settings::FromQString(url.toLocalFile()).substr(0, 255));
+    if (url.isLocalFile()) files.push_back(settings::FromQString(url.toLocalFile())); // a cut path names another file
   event->acceptProposedAction();
   DropFiles(files);
 }
@@ -389,9 +407,11 @@ bool TChessForm::AppMessageScreenSaver(QObject*, QEvent* event) {
     kind = ScreenSaverFilter::evMouseButton;
     break;
   case QEvent::MouseMove: {
+    // The window gets every move, whichever widget lies under the pointer and whether or
+    // not it tracks the mouse.
     const QPoint p = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
     kind = ScreenSaverFilter::evMouseMove;
-    packed = std::int32_t((std::uint32_t(p.y() & 0xFFFF) << 16) | std::uint32_t(p.x() & 0xFFFF));
+    packed = PackMousePosition(p.x(), p.y());
     break;
   }
   default:

@@ -1,6 +1,10 @@
 // The three status texts: whose turn it is (the turn panel), what the window is doing
 // (the mode label), and the clocks with the search information.
+#include <QFontMetrics>
 #include <QLabel>
+#include <QVariant>
+
+#include <algorithm>
 
 #include "engine/engine_api.h"
 #include "game/core/vocabulary.h"
@@ -23,6 +27,21 @@ constexpr int kMsgScore = 2091;
 constexpr int kMsgNodes = 2092;
 constexpr int kMsgBestLine = 2093;
 constexpr int kBestLineMoves = 23;
+
+// A status text is shown whole: a font wider than the panel was made for gets smaller,
+// never below 6 points, rather than cut at both ends.
+void SetWholeText(QLabel& label, const QString& text) {
+  QFont font = label.font();
+  const QVariant base = label.property("BasePointSize");
+  const qreal basePoints = base.isValid() ? base.toReal() : font.pointSizeF();
+  if (!base.isValid()) label.setProperty("BasePointSize", basePoints);
+  font.setPointSizeF(basePoints);
+  const int room = label.contentsRect().width() - 2;
+  while (room > 0 && font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(text) > room)
+    font.setPointSizeF(std::max<qreal>(6, font.pointSizeF() - 0.5));
+  if (font != label.font()) label.setFont(font);
+  label.setText(text);
+}
 } // namespace
 
 void TChessForm::UpdateTurnStatus() {
@@ -36,7 +55,7 @@ void TChessForm::UpdateTurnStatus() {
   if (!GameOver)
     text += " - " + settings::FormatTemplate(Texts().Text(kMsgSideToPlay),
                                              {settings::TextArg(game::ColorName(Texts(), side))});
-  TurnPanel->setText(settings::ToQString(text));
+  SetWholeText(*TurnPanel, settings::ToQString(text));
   NarratePosition();
   UpdateModeStatus();
 }
@@ -46,7 +65,7 @@ void TChessForm::UpdateModeStatus() {
   if (const int message = ModeLabelMessage(GameState, PlayerMode, GameOver)) text = Texts().Text(message);
   if (!GameOver && (GameState == gsPlaying || GameState == gsHint))
     text += " - " + Texts().Text(ComputersTurn() ? kMsgComputerToMove : kMsgYourMove);
-  ModeLabel->setText(settings::ToQString(text));
+  SetWholeText(*ModeLabel, settings::ToQString(text));
   UpdateTimeStatus();
 }
 

@@ -3,6 +3,7 @@
 // panel, the clocks, the move list, the working panel and the message panel.
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -57,6 +59,31 @@ int MenuHeight(QMainWindow& window) {
 
 } // namespace
 
+void SizeMoveGrid(TChessForm& form) {
+  QTableWidget* grid = form.DrawGrid;
+  const QFontMetrics metrics(grid->font());
+  TGridFont font;
+  font.LineHeight = metrics.height();
+  font.NumberTextWidth = metrics.horizontalAdvance(QStringLiteral("100."));
+  font.MoveTextWidth = metrics.horizontalAdvance(QStringLiteral("a7-a8=Q+"));
+  // The scroll bar's room is kept whether it shows or not, so the columns never move.
+  const int frame = 2 * grid->frameWidth();
+  const int scrollBar = grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+  const QWidget* panel = grid->parentWidget();
+  const int width = std::max(0, panel->width() - 4);
+  const TGridSizes sizes = MoveGridSizes(form.TurnPanel->height(), width - frame - scrollBar, font);
+  // The header's own minimum follows its font, not the grid's.
+  grid->verticalHeader()->setMinimumSectionSize(1);
+  grid->verticalHeader()->setDefaultSectionSize(sizes.RowHeight);
+  grid->horizontalHeader()->setMinimumSectionSize(1);
+  grid->horizontalHeader()->setDefaultSectionSize(sizes.MoveWidth);
+  grid->setColumnWidth(0, sizes.NumberWidth);
+  grid->setColumnWidth(1, sizes.MoveWidth);
+  grid->setColumnWidth(2, sizes.MoveWidth);
+  // Whole rows only: a grid scrolled to its end shows its top row whole too.
+  grid->setGeometry(2, 2, width, WholeRowsHeight(std::max(0, panel->height() - 4), frame, sizes.RowHeight));
+}
+
 void InstallResizeWatch(TChessForm& form) { form.centralWidget()->installEventFilter(new ResizeWatch(form)); }
 
 void TChessForm::FormResize() {
@@ -64,6 +91,7 @@ void TChessForm::FormResize() {
   const QWidget* client = centralWidget();
   const int size = SquareSizeFromClient(Geometry(), client->width(), client->height(), isMaximized());
   if (size == Settings.SquareSize) return;
+  FollowWindowSquareSize(SquareSizeChoice, Settings.SquareSize, size);
   Settings.SquareSize = size;
   ResizeForm();
 }
@@ -102,12 +130,7 @@ void TChessForm::ResetWorkingPanel() {
   WorkingPanel->setVisible(shown);
   const int bottom = (shown ? WorkingPanel->y() : MessagePanel->y()) - 4;
   MovesPanel->setGeometry(TurnPanel->x(), MovesPanel->y(), TurnPanel->width(), std::max(0, bottom - MovesPanel->y()));
-  DrawGrid->setGeometry(2, 2, std::max(0, MovesPanel->width() - 4), std::max(0, MovesPanel->height() - 4));
-  const int numberWidth = std::max(24, DrawGrid->fontMetrics().horizontalAdvance(QStringLiteral("000.")) + 8);
-  const int moveWidth = std::max(20, (DrawGrid->width() - numberWidth - 20) / 2);
-  DrawGrid->setColumnWidth(0, numberWidth);
-  DrawGrid->setColumnWidth(1, moveWidth);
-  DrawGrid->setColumnWidth(2, moveWidth);
+  SizeMoveGrid(*this);
 }
 
 void TChessForm::ResizeForm() {
@@ -118,12 +141,12 @@ void TChessForm::ResizeForm() {
   auto* a8 = BoardPanel->findChild<TSquareShape*>(QStringLiteral("SquareA8"), Qt::FindDirectChildrenOnly);
   const int o = std::max(1, a1->width()), l0 = a1->x(), t0 = a8->y();
 
-  Settings.SquareSize = std::max(Settings.SquareSize, kLayoutMinSquareSize);
+  int screenMax = kMaxSquareSize;
   if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
-    Settings.SquareSize =
-        std::min(Settings.SquareSize, MaxSquareSizeForScreen(Geometry(), area.width(), area.height() - MenuHeight(*this)));
+    screenMax = MaxSquareSizeForScreen(Geometry(), area.width(), area.height() - MenuHeight(*this));
   }
+  Settings.SquareSize = FitSquareSize(SquareSizeChoice, Settings.SquareSize, screenMax);
   const int size = Settings.SquareSize;
   ResetButtonBar();
   BoardGeometry g = Geometry();
@@ -188,7 +211,9 @@ void TChessForm::ResizeForm() {
     };
     UpdateMarkerLine(relocate(markerStart), relocate(markerStop));
   }
-  FreezePanel->setGeometry(size / 4 + g.EdgeWidth(), size / 4 + g.EdgeHeight(), size * 15 / 2, size * 15 / 2);
+  // The panel hides every square: a margin of a quarter square let the edge squares and
+  // the pieces on them show through a frozen game.
+  FreezePanel->setGeometry(g.EdgeWidth(), g.EdgeHeight(), 8 * size, 8 * size);
   BoardBevelOuter->setGeometry(g.BoardWidth() - 1, 0, 2, g.BoardHeight());
   if (Settings.EdgeSize > 2)
     BoardBevelInner->setGeometry(g.EdgeWidth() - 2, g.EdgeHeight() - 2, 8 * size + 4, 8 * size + 4);

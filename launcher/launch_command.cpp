@@ -36,9 +36,16 @@ std::vector<std::string> SplitArguments(const std::vector<std::string>& argv) {
     return arguments;
 }
 
-std::optional<platform::Process> StartAssociatedGame(const std::vector<std::string>& arguments) {
+std::optional<platform::Process> LaunchAssociatedGame(const std::vector<std::string>& arguments,
+                                                      std::ostream& notes) {
     const std::string association = platform::GetProfileString("Extensions", "vrd", "");
     const std::string command = BuildLaunchCommand(association, arguments);
+    // Without a program the line would start its first argument: "/s" or any path given.
+    if (command.empty() || command.front() == ' ') {
+        notes << "VARDEL: no game program is associated with .vrd files in WIN.INI "
+                 "[Extensions]; nothing started.\n";
+        return std::nullopt;
+    }
     std::vector<std::string> words = platform::SplitCommandLine(command);
     if (words.empty()) return std::nullopt;
     const std::string program = words.front();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +24,10 @@ std::string BuildLaunchCommand(std::string_view association,
 // The launcher's arguments as Windows gave them: runs of characters with codes above 32.
 std::vector<std::string> SplitArguments(const std::vector<std::string>& argv);
 
-// Reads WIN.INI [Extensions] "vrd" and starts the command line. Empty when nothing
-// could be started; nothing is ever reported.
-std::optional<platform::Process> StartAssociatedGame(const std::vector<std::string>& arguments);
+// The launcher's whole run: reads WIN.INI [Extensions] "vrd" and starts the command line.
+// With no association nothing starts (the arguments alone are never a program) and a
+// note goes to notes; empty when nothing was started. No box is ever shown.
+std::optional<platform::Process> LaunchAssociatedGame(const std::vector<std::string>& arguments,
+                                                      std::ostream& notes);
 
 }  // namespace launcher

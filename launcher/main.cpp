@@ -1,3 +1,4 @@
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> argv_text(argv + 1, argv + argc);
-    if (auto game = launcher::StartAssociatedGame(launcher::SplitArguments(argv_text))) {
+    if (auto game = launcher::LaunchAssociatedGame(launcher::SplitArguments(argv_text), std::cerr)) {
         game->detach();
     }
     return 0;

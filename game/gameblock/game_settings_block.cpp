@@ -67,7 +67,7 @@ void ReadField(const SettingField& f, std::string_view value, TSettings& s) {
     const SettingRef ref = f.Ref(s);
     switch (f.type) {
     case SettingType::Int:
-        if (const auto n = TextToInt(value)) *std::get<std::int32_t*>(ref) = *n;
+        if (const auto n = TextToInt(value)) SetIntSetting(f, s, *n);
         break;
     case SettingType::Bool: *std::get<bool*>(ref) = UpperText(value) == "Y"; break;
     case SettingType::Char: *std::get<char*>(ref) = value.empty() ? ' ' : value.front(); break;

@@ -14,7 +14,10 @@ std::optional<settings::TPieceMetrics> PieceMetricsFor(int bitmapWidth, int bitm
   m.PieceCellWidth = bitmapWidth / 6;
   m.PieceCellHeight = bitmapHeight / 2;
   if (m.PieceCellWidth <= 0 || m.PieceCellHeight <= 0) return std::nullopt;
-  if (scalePieces) {
+  // Pieces larger than their squares would overlap their neighbours: they shrink as
+  // scaled pieces do.
+  const bool fits = m.PieceCellWidth <= squareSize && m.PieceCellHeight <= squareSize;
+  if (scalePieces || !fits) {
     const int divisor = (m.PieceCellWidth + m.PieceCellHeight) * 5;
     m.PieceWidth = squareSize * 8 * m.PieceCellWidth / divisor;
     m.PieceHeight = squareSize * 8 * m.PieceCellHeight / divisor;

@@ -24,6 +24,49 @@ int MaxSquareSizeForScreen(const BoardGeometry& g, int screenWidth, int screenHe
   return std::max(size, kLayoutMinSquareSize);
 }
 
+int FitSquareSize(TSquareSizeChoice& choice, int setting, int screenMax) {
+  const int limit = std::max(screenMax, kLayoutMinSquareSize);
+  if (choice.Chosen != 0 && setting == choice.Laid) {
+    choice.Laid = std::min(setting, limit);
+    return choice.Laid;
+  }
+  const int wanted = std::max(setting, kLayoutMinSquareSize);
+  const int laid = std::min(wanted, limit);
+  choice = laid < wanted ? TSquareSizeChoice{wanted, laid} : TSquareSizeChoice{};
+  return laid;
+}
+
+void FollowWindowSquareSize(TSquareSizeChoice& choice, int setting, int size) {
+  if (choice.Chosen != 0 && setting == choice.Laid && size <= choice.Laid)
+    choice.Laid = size;
+  else
+    choice = {};
+}
+
+int SquareSizeToSave(const TSquareSizeChoice& choice, int setting) {
+  return choice.Chosen != 0 && setting == choice.Laid ? choice.Chosen : setting;
+}
+
+TGridSizes MoveGridSizes(int turnPanelHeight, int columnsWidth, const TGridFont& font) {
+  const int numberFloor = font.NumberTextWidth + kGridTextIndent + 2;
+  const int moveFloor = font.MoveTextWidth + kGridTextIndent + 2;
+  TGridSizes sizes;
+  sizes.RowHeight = std::max(turnPanelHeight * 4 / 5, font.LineHeight + 2);
+  sizes.MoveWidth = std::max(turnPanelHeight * 16 / 5 - 1, moveFloor);
+  sizes.NumberWidth = columnsWidth - 2 * sizes.MoveWidth;
+  if (sizes.NumberWidth < numberFloor) {
+    // A narrow grid: the number keeps its room and the moves share the rest.
+    sizes.NumberWidth = numberFloor;
+    sizes.MoveWidth = std::max(moveFloor, (columnsWidth - numberFloor) / 2);
+  }
+  return sizes;
+}
+
+int WholeRowsHeight(int room, int frame, int rowHeight) {
+  const int rows = std::max(1, (room - frame) / std::max(1, rowHeight));
+  return rows * rowHeight + frame;
+}
+
 TLabelStyle CoordinateLabelStyle(bool showLabels, int edgeSize) {
   TLabelStyle style;
   style.Visible = showLabels && edgeSize >= 8;

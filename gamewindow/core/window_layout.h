@@ -18,6 +18,23 @@ int SquareSizeFromClient(const BoardGeometry& g, int clientWidth, int clientHeig
 // least the minimum.
 int MaxSquareSizeForScreen(const BoardGeometry& g, int screenWidth, int screenHeight);
 
+// The square size the user chose and the one the layout last gave when the screen was too
+// small for it. The layout works with the smaller size; the settings keep the choice, so
+// one run on a small screen does not shrink the board for good.
+struct TSquareSizeChoice {
+  int Chosen = 0; // 0: the layout gave what was chosen
+  int Laid = 0;
+};
+// The size to lay out for the setting as it stands and the screen's largest size. A
+// setting still equal to the size laid out last keeps the earlier choice (and is only
+// held to the screen); any other value is a new choice.
+int FitSquareSize(TSquareSizeChoice& choice, int setting, int screenMax);
+// The window's own size gives the squares size (squares follow the window): no larger
+// than the size laid out, the earlier choice stays; larger, it is the user's new choice.
+void FollowWindowSquareSize(TSquareSizeChoice& choice, int setting, int size);
+// The size the settings file should keep for the setting as it stands.
+int SquareSizeToSave(const TSquareSizeChoice& choice, int setting);
+
 // A coordinate label's height and font: small edges get a small font of their own.
 struct TLabelStyle {
   bool Visible = false;
@@ -48,6 +65,24 @@ int GridCellPly(int column, int row, int firstPly);
 std::optional<int> GridClickPly(int column, int row, int firstPly, int lastPly);
 // The first visible row after keeping the selected row in view.
 int GridTopRowFor(int selectedRow, int topRow, int visibleRows);
+
+// The move grid's row height and column widths. The rule of the form: rows 4/5 of the
+// turn panel's height, the move columns 16/5 of it less 1, the number column what is left
+// of the grid's width beside the scroll bar; never less than the grid's font needs for a
+// line, "100." and the longest move text.
+struct TGridSizes {
+  int RowHeight = 0, NumberWidth = 0, MoveWidth = 0;
+  bool operator==(const TGridSizes&) const = default;
+};
+struct TGridFont {
+  int LineHeight = 0;      // the font's line height
+  int NumberTextWidth = 0; // "100."
+  int MoveTextWidth = 0;   // the longest move text, "a7-a8=Q+"
+};
+inline constexpr int kGridTextIndent = 3; // cell texts are drawn 3 pixels in
+TGridSizes MoveGridSizes(int turnPanelHeight, int columnsWidth, const TGridFont& font);
+// The grid's height for whole rows in the room given (frame included), at least one row.
+int WholeRowsHeight(int room, int frame, int rowHeight);
 
 // Whether the working panel has room for three move rows above it.
 bool WorkingPanelShown(bool showWorking, bool showComment, int workingTop, int movesTop, int rowHeight);

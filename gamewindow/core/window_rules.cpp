@@ -19,6 +19,10 @@ bool CloseNeedsQuestion(TGameState state, TRunMode mode, bool gameOver, int firs
   return state != gsStopped && mode != rmScreenSaver && !gameOver && lastPly != firstPly && modified;
 }
 
+std::int32_t PackMousePosition(int x, int y) {
+  return std::int32_t((std::uint32_t(y & 0xFFFF) << 16) | std::uint32_t(x & 0xFFFF));
+}
+
 ScreenSaverFilter::TVerdict ScreenSaverFilter::OnEvent(TEvent event, std::int32_t packed) {
   switch (event) {
   case evScreenSave:

@@ -28,14 +28,23 @@ std::string BuildFormCaption(const TCaptionInput& in);
 // Whether closing must ask before a modified game is lost.
 bool CloseNeedsQuestion(TGameState state, TRunMode mode, bool gameOver, int firstPly, int lastPly, bool modified);
 
+// A screen position as a mouse message packs it: y in the high word, x in the low one.
+std::int32_t PackMousePosition(int x, int y);
+
 // The screen-saver run ends on a key, a mouse button, or a mouse move away from where the
-// first move was seen.
+// pointer was first seen.
 class ScreenSaverFilter {
 public:
   enum TEvent { evKeyDown, evMouseButton, evMouseMove, evScreenSave, evOther };
   enum TVerdict { vPass, vHandled, vClose };
   TVerdict OnEvent(TEvent event, std::int32_t packedPosition = 0);
   void Reset() { seen_ = false; }
+  // Starts from where the pointer stands when the saver shows. The system sends no move
+  // of its own then, so the first move seen is the user's and must count.
+  void Start(std::int32_t packedPosition) {
+    seen_ = true;
+    first_ = packedPosition;
+  }
 
 private:
   bool seen_ = false;

@@ -186,7 +186,7 @@ std::string TChessForm::RunSaveDialog() {
 }
 
 void TChessForm::Open1Click() {
-  if (!OkToCloseForm()) return;
+  if (BusyCount > 0 || !OkToCloseForm()) return;
   const std::string name = RunOpenDialog();
   if (name.empty()) return;
   QApplication::processEvents();
@@ -194,10 +194,11 @@ void TChessForm::Open1Click() {
 }
 
 void TChessForm::Reopen1Click() {
-  if (!GameName.empty() && OkToCloseForm()) LoadGame(GameName);
+  if (BusyCount <= 0 && !GameName.empty() && OkToCloseForm()) LoadGame(GameName);
 }
 
 void TChessForm::Save1Click() {
+  if (BusyCount > 0) return;
   if (GameName.empty())
     SaveAs1Click();
   else
@@ -205,6 +206,7 @@ void TChessForm::Save1Click() {
 }
 
 void TChessForm::SaveAs1Click() {
+  if (BusyCount > 0) return;
   const std::string name = RunSaveDialog();
   if (!name.empty()) SaveGame(name);
 }

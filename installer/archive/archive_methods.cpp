@@ -3,6 +3,7 @@
 #include "installer/archive/lzh_decoder.h"
 #include "installer/archive/orv_archive.h"
 #include "installer/core/main_window.h"
+#include "installer/system/drive_confinement.h"
 #include "platform/dos_paths.h"
 
 namespace {
@@ -10,8 +11,10 @@ namespace {
 class WindowArchiveHost : public installer::archive::OrvHost {
  public:
   explicit WindowArchiveHost(TMainWindow1& w) : w_(w) {}
+  // Members are written only inside the drives folder.
   std::string HostPath(const std::string& dosFile) override {
-    return platform::ToHostPath(dosFile).value_or(std::string());
+    const auto host = installer::system::HostPathOnDrives(dosFile);
+    return host ? host->string() : std::string();
   }
   void Unpacking(const std::string& member) override {
     w_.Status.AddStatusProc(w_.MessageText(122), member);

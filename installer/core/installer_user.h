@@ -14,6 +14,10 @@ enum class TBoxKind {
     Error,        // OK, after an exclamation beep
 };
 
+// Confirmations whose default button is No: whether to delete a file that other
+// software may share (message 145); pressing Enter keeps it.
+inline bool ConfirmDefaultsToNo(int32_t number) { return number == 145; }
+
 class InstallerUser {
 public:
     virtual ~InstallerUser() = default;

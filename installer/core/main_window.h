@@ -177,6 +177,7 @@ public:
     // first button left, top, width, height, step across, step down, label offsets.
     static constexpr std::array<int32_t, 8> ButtonGrid{26, 100, 105, 35, 0, 45, 135, 11};
     std::vector<std::string> LogLines;        // the uninstall log in memory
+    std::size_t LogLinesInFile = 0;           // of them, those read from or written to the file
     std::string PrivateIniName;               // the loaded private INI file, "" = none
     std::vector<std::string> PrivateIniLines; // its text
     std::deque<std::string> DirsToRemove;     // filled by the uninstall replay
@@ -280,8 +281,13 @@ public:
                            int32_t mode);
     // INI files.
     bool UpdateIniFiles();
+    // keepEmpty: an empty value is written as such (the undo of a key that was empty)
+    // instead of deleting the key.
     bool WriteToIni(const std::string& file, const std::string& section,
-                    const std::string& key, const std::string& value, bool remove);
+                    const std::string& key, const std::string& value, bool remove,
+                    bool keepEmpty = false);
+    // The undo of an INISECT line: the section goes when nothing is left in it.
+    void RemoveAddedIniSection(const std::string& file, const std::string& section);
     void LoadIniFile(const std::string& file);
     void FlushIniFile();
     bool EmptyIniFile() const;

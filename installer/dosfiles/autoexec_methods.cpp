@@ -3,7 +3,9 @@
 #include "installer/core/main_window.h"
 #include "installer/dosfiles/dos_config_text.h"
 #include "installer/dosfiles/text_lines.h"
+#include "installer/log/uninstall_log.h"
 #include "installer/strings/install_strings.h"
+#include "platform/dos_paths.h"
 #include "platform/path_text.h"
 #include "settings/strings/text_functions.h"
 
@@ -29,6 +31,8 @@ std::string AddPathDirs(TMainWindow1& w, const std::string& line) {
 
 bool TMainWindow1::UpdateAutoExec() {
     Status.AddStatusProc(MessageText(123), kAutoExec);
+    // Only an existing file is offered for editing: there is nothing to add a PATH to.
+    if (!platform::FileExists(kAutoExec)) return true;
     std::string question = MessageText(139) + "\r\n";
     for (TScriptItem& item : PathList) {
         if (!Evaluate(item.Condition)) continue;
@@ -44,10 +48,10 @@ bool TMainWindow1::UpdateAutoExec() {
     if (!AskYesNo(question, kAutoExec, 139)) return true;
 
     std::string backup;
-    bool result = BackupFile(kAutoExec, backup);
-    std::optional<std::vector<std::string>> lines;
-    if (result) lines = LoadTextLines(kAutoExec);
-    if (result && lines) {
+    std::optional<std::vector<std::string>> lines = LoadTextLines(kAutoExec);
+    bool result = lines.has_value();
+    if (result) {
+        const std::vector<std::string> before = *lines;
         const std::size_t count = lines->size();
         for (std::size_t i = 0; i < count; ++i) {
             const std::string line = TrimTrailingBlanks((*lines)[i]);
@@ -61,17 +65,17 @@ bool TMainWindow1::UpdateAutoExec() {
             lines->push_back(item.Text);
             AddLogFile("AUTO " + item.Text);
         });
-        result = SaveTextLines(kAutoExec, *lines);
+        // Everything is there already (a second install): the file stays untouched.
+        if (*lines == before) return true;
+        result = BackupFile(kAutoExec, backup) && SaveTextLines(kAutoExec, *lines);
     } else {
-        result = false;
+        BackupFile(kAutoExec, backup);
     }
     if (!result) UpdateError(kAutoExec, backup);
     return result;
 }
 
 void TMainWindow1::UninstallAutoExec() {
-    std::string backup;
-    if (!BackupFile(kAutoExec, backup)) return;
     std::optional<std::vector<std::string>> lines = LoadTextLines(kAutoExec);
     if (!lines) return;
     for (std::size_t i = 0; i < lines->size();) {
@@ -93,5 +97,8 @@ void TMainWindow1::UninstallAutoExec() {
         }
         ++i;
     }
-    SaveTextLines(kAutoExec, *lines);
+    // Back to what the install found: its backup goes back, bytes and time stamp.
+    if (RestoreBackupIfSame(kAutoExec, BakExt, *lines)) return;
+    std::string backup;
+    if (BackupFile(kAutoExec, backup)) SaveTextLines(kAutoExec, *lines);
 }

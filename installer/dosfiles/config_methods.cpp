@@ -3,6 +3,8 @@
 #include "installer/core/main_window.h"
 #include "installer/dosfiles/dos_config_text.h"
 #include "installer/dosfiles/text_lines.h"
+#include "installer/log/uninstall_log.h"
+#include "platform/dos_paths.h"
 #include "platform/path_text.h"
 #include "settings/strings/text_functions.h"
 
@@ -26,6 +28,8 @@ void RaiseMinimum(TMainWindow1& w, std::string& line, const TConfigEntry& entry,
 
 bool TMainWindow1::UpdateConfigSys() {
     Status.AddStatusProc(MessageText(123), kConfigSys);
+    // Only an existing file is offered for editing.
+    if (!platform::FileExists(kConfigSys)) return true;
     std::string question = MessageText(139) + "\r\n";
     if (MinFiles > 0) question += "FILES=" + std::to_string(MinFiles) + "\r\n";
     if (MinBuffers > 0) question += "BUFFERS=" + std::to_string(MinBuffers) + "\r\n";
@@ -38,10 +42,10 @@ bool TMainWindow1::UpdateConfigSys() {
     if (!AskYesNo(question, kConfigSys, 139)) return true;
 
     std::string backup;
-    bool result = BackupFile(kConfigSys, backup);
-    std::optional<std::vector<std::string>> lines;
-    if (result) lines = LoadTextLines(kConfigSys);
-    if (result && lines) {
+    std::optional<std::vector<std::string>> lines = LoadTextLines(kConfigSys);
+    bool result = lines.has_value();
+    if (result) {
+        const std::vector<std::string> before = *lines;
         for (std::string& line : *lines) {
             const TConfigEntry entry = SplitConfigLine(TrimTrailingBlanks(line));
             if (platform::EqualsIgnoreCase(entry.Key, "FILES") && MinFiles > 0)
@@ -63,17 +67,17 @@ bool TMainWindow1::UpdateConfigSys() {
             lines->push_back(item.Text);
             AddLogFile("CONF " + item.Text);
         });
-        result = SaveTextLines(kConfigSys, *lines);
+        // Everything is there already: the file stays untouched.
+        if (*lines == before) return true;
+        result = BackupFile(kConfigSys, backup) && SaveTextLines(kConfigSys, *lines);
     } else {
-        result = false;
+        BackupFile(kConfigSys, backup);
     }
     if (!result) UpdateError(kConfigSys, backup);
     return result;
 }
 
 void TMainWindow1::UninstallConfigSys() {
-    std::string backup;
-    if (!BackupFile(kConfigSys, backup)) return;
     std::optional<std::vector<std::string>> lines = LoadTextLines(kConfigSys);
     if (!lines) return;
     for (std::size_t i = 0; i < lines->size();) {
@@ -82,5 +86,7 @@ void TMainWindow1::UninstallConfigSys() {
         else
             ++i;
     }
-    SaveTextLines(kConfigSys, *lines);
+    if (RestoreBackupIfSame(kConfigSys, BakExt, *lines)) return;
+    std::string backup;
+    if (BackupFile(kConfigSys, backup)) SaveTextLines(kConfigSys, *lines);
 }

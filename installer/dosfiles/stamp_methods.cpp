@@ -5,6 +5,7 @@
 #include "installer/core/main_window.h"
 #include "installer/dosfiles/dos_config_text.h"
 #include "installer/dosfiles/text_lines.h"
+#include "installer/system/drive_confinement.h"
 #include "platform/dos_paths.h"
 #include "platform/file_io.h"
 #include "platform/path_text.h"
@@ -16,11 +17,11 @@ bool IsLineMode(char m) { return m == 'A' || m == 'I'; }
 
 bool StampFile(const std::string& file, char mode, int32_t offset, int32_t count,
                const std::string& text) {
-    const std::optional<std::string> host = platform::ToHostPath(file);
+    const auto host = installer::system::HostPathOnDrives(file);
     if (!host || !platform::FileExists(file)) return false;
-    std::optional<std::string> bytes = platform::ReadFileBytes(*host);
+    std::optional<std::string> bytes = platform::ReadFileBytes(host->string());
     if (!bytes || !PlaceStamp(*bytes, offset, StampBytes(mode, text, count))) return false;
-    return platform::WriteFileAtomic(*host, *bytes);
+    return platform::WriteFileAtomic(host->string(), *bytes);
 }
 
 }  // namespace

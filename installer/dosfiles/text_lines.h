@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+// Only files inside the drives folder are read and written.
+
 // The lines of the file a DOS path names; a trailing end-of-file mark (^Z) is dropped.
 // Nothing when the file is missing or unreadable.
 std::optional<std::vector<std::string>> LoadTextLines(const std::string& dosPath);

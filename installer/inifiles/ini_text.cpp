@@ -54,13 +54,13 @@ std::size_t InsertPlace(const std::vector<std::string>& lines, std::size_t heade
 
 TIniEditResult EditIniLines(std::vector<std::string>& lines, const TIniEdit& edit) {
     TIniEditResult result;
-    const bool pendingAtStart = !edit.Key.empty() && !edit.Value.empty() && !edit.Remove;
+    const bool pendingAtStart =
+        !edit.Key.empty() && (!edit.Value.empty() || edit.KeepEmpty) && !edit.Remove;
     bool pending = pendingAtStart;
     const std::string newLine = edit.Key + "=" + edit.Value;
-    auto logAdded = [&] {
-        result.Log.push_back(edit.Device ? TIniLogEntry{true, edit.Key, edit.Value}
-                                         : TIniLogEntry{false, edit.Key, ""});
-    };
+    // An added line is undone by deleting that very line, so that a key the user has
+    // changed since stays, and a key that was there with an empty value is told apart.
+    auto logAdded = [&] { result.Log.push_back(TIniLogEntry{true, edit.Key, edit.Value}); };
     // Entries wiped by an empty key are logged last first: the uninstall undoes the log
     // from its end, so they come back in their order.
     std::vector<TIniLogEntry> wiped;
@@ -99,7 +99,7 @@ TIniEditResult EditIniLines(std::vector<std::string>& lines, const TIniEdit& edi
             // Only entries with a value go: those the log can bring back.
             remove = e.HasEquals && !e.Key.empty() && !e.Value.empty();
             if (remove) wiped.push_back({false, e.Key, e.Value});
-        } else if (sameKey && ((!edit.Device && edit.Value.empty()) ||
+        } else if (sameKey && ((!edit.Device && edit.Value.empty() && !edit.KeepEmpty) ||
                                (edit.Remove && platform::EqualsIgnoreCase(e.Value, edit.Value)))) {
             remove = true;
             result.Log.push_back({edit.Device, edit.Key, e.Value});
@@ -130,6 +130,7 @@ TIniEditResult EditIniLines(std::vector<std::string>& lines, const TIniEdit& edi
         if (!inTarget) {
             if (!lines.empty()) lines.emplace_back();
             lines.push_back("[" + edit.Section + "]");
+            result.SectionAdded = true;
         }
         lines.push_back(newLine);
         logAdded();
@@ -147,7 +148,7 @@ bool RemoveSectionIfEmpty(std::vector<std::string>& lines, const std::string& se
     for (std::size_t i = h + 1; i < lines.size(); ++i)
         if (!Trim(lines[i]).empty()) return false;
     std::size_t from = h;
-    while (from > 0 && Trim(lines[from - 1]).empty()) --from;
+    if (from > 0 && Trim(lines[from - 1]).empty()) --from;
     lines.erase(lines.begin() + std::ptrdiff_t(from), lines.end());
     return true;
 }

@@ -11,10 +11,11 @@ struct TIniEdit {
     std::string Value;
     bool Remove = false;  // delete the line Key=Value instead of setting Key
     bool Device = false;  // SYSTEM.INI "Device" lines: a section holds several
+    bool KeepEmpty = false;  // an empty Value sets Key to it instead of deleting Key
 };
 
-// One log line to write: INIDEL (an added Device line) or INI (a key's previous value,
-// empty when the key was added).
+// One log line to write: INIDEL (an added line, which the undo deletes while it still
+// holds its value) or INI (a key's previous value, which the undo writes back).
 struct TIniLogEntry {
     bool IniDel = false;
     std::string Key;
@@ -24,6 +25,7 @@ struct TIniLogEntry {
 struct TIniEditResult {
     std::vector<TIniLogEntry> Log;  // in the order they are to be logged
     bool Deleted = false;           // at least one line was deleted
+    bool SectionAdded = false;      // the section was appended for the new line
 };
 
 // Applies the edit to lines (a section of an empty name never matches). An empty Key
@@ -34,7 +36,8 @@ struct TIniEditResult {
 TIniEditResult EditIniLines(std::vector<std::string>& lines, const TIniEdit& edit);
 
 // Removes the section when it is the file's last and holds nothing but blank lines: its
-// header and the blank lines before it (the ones added with it). True when removed.
+// header, what follows it and the one blank line before it (added with it). True when
+// removed.
 bool RemoveSectionIfEmpty(std::vector<std::string>& lines, const std::string& section);
 
 // True when no line begins with "[".

@@ -10,6 +10,7 @@
 #include "installer/archive/szdd.h"
 #include "installer/core/main_window.h"
 #include "installer/install/replace_rules.h"
+#include "installer/system/drive_confinement.h"
 #include "platform/dos_paths.h"
 
 namespace fs = std::filesystem;
@@ -69,11 +70,17 @@ std::string UniqueTempBeside(const std::string& hostTarget) {
     return name.data();
 }
 
+// Copies are written only inside the drives folder, wherever the script points them.
+std::optional<std::string> OnDrives(const std::string& target) {
+    const auto host = installer::system::HostPathOnDrives(target);
+    return host ? std::optional<std::string>(host->string()) : std::nullopt;
+}
+
 }  // namespace
 
 bool TMainWindow1::CopyNormalFile(const std::string& source, const std::string& target, int32_t mode) {
     const auto sourceHost = platform::ToHostPath(source);
-    const auto targetHost = platform::ToHostPath(target);
+    const auto targetHost = OnDrives(target);
     if (!sourceHost || !targetHost) return false;
     FileHandle in(::open(sourceHost->c_str(), O_RDONLY | O_CLOEXEC));
     struct stat sourceInfo {};
@@ -127,7 +134,7 @@ bool TMainWindow1::CopyNormalFile(const std::string& source, const std::string& 
 bool TMainWindow1::CopyCompressedFile(const std::string& source, const std::string& target,
                                       int32_t mode) {
     const auto sourceHost = platform::ToHostPath(source);
-    const auto targetHost = platform::ToHostPath(target);
+    const auto targetHost = OnDrives(target);
     if (!sourceHost || !targetHost) return false;
     std::error_code ec;
     const bool append = mode == installer::install::kAppendMode && fs::is_regular_file(*targetHost, ec);

@@ -7,6 +7,7 @@
 #include "installer/install/install_names.h"
 #include "installer/install/replace_rules.h"
 #include "installer/strings/install_strings.h"
+#include "installer/system/drive_confinement.h"
 #include "platform/dos_paths.h"
 #include "platform/path_text.h"
 
@@ -76,7 +77,7 @@ bool TMainWindow1::InstallFile(const std::string& name, const std::string& desti
     // A source that could not be installed stays where it is, and one that is its own
     // target is the installed file.
     if (DeleteFromSfx && result && !sameFile) {
-        const auto host = platform::ToHostPath(source);
+        const auto host = installer::system::HostPathOnDrives(source);
         std::error_code ec;
         if (host) fs::remove(*host, ec);
     }

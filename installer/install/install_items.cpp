@@ -67,7 +67,8 @@ bool TMainWindow1::InstallProgramItems() {
                     if (!WriteWarning(129, file)) return false;
                 }
             }
-            if (!item.FooterText.empty()) FooterText = item.FooterText;
+            // A component without a footer text of its own clears the previous one.
+            FooterText = item.FooterText;
             if (!item.ProgramLine.empty()) ExecProgWin(item.ProgramLine, kShowRestore);
             Status.AddStatusBarComp(item.SizeKB);
         }

@@ -1,5 +1,6 @@
 // TMainWindow1's uninstall log, backups, directories and the uninstall run.
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 
@@ -15,8 +16,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// INI, INIDEL and FONT lines are undone after the others, last first, so that two
-// changes of one key restore the value from before the first.
+// INI, INIDEL, INISECT and FONT lines are undone after the others, last first, so that
+// two changes of one key restore the value from before the first and a section the
+// install added goes after its keys. FILE lines come after them, in their order, so that
+// an INI file the install created is judged by what the undo left in it.
 struct DeferredUndo {
   TLogLineKind kind;
   std::string argument;
@@ -30,13 +33,19 @@ void UndoDeferred(TMainWindow1& w, const DeferredUndo& d) {
   std::string rest = d.argument;
   const std::string file = w.NextField(rest);
   const std::string section = w.NextField(rest);
+  if (d.kind == TLogLineKind::IniSection) {
+    w.RemoveAddedIniSection(file, section);
+    return;
+  }
   const size_t eq = rest.find('=');
   std::string key = rest.substr(0, eq);
   while (!key.empty() && static_cast<unsigned char>(key.back()) <= ' ') key.pop_back();
   std::string value = eq == std::string::npos ? std::string() : rest.substr(eq + 1);
   const size_t start = value.find_first_not_of(" \t");
   value = start == std::string::npos ? std::string() : value.substr(start);
-  w.WriteToIni(file, section, key, value, d.kind == TLogLineKind::IniDel);
+  // "key=" is a key that was there with an empty value: it gets that value back.
+  const bool keepEmpty = d.kind == TLogLineKind::Ini && eq != std::string::npos && value.empty();
+  w.WriteToIni(file, section, key, value, d.kind == TLogLineKind::IniDel, keepEmpty);
 }
 
 bool IsRunningInstaller(TMainWindow1& w, const std::string& file) {
@@ -54,6 +63,38 @@ std::string BackupNameOf(const TMainWindow1& w, const std::string& file) {
   return backup;
 }
 
+// Nothing in it but blanks (or nothing at all): what an undo leaves of a file it created.
+bool HoldsOnlyBlanks(const fs::path& host) {
+  constexpr std::uintmax_t kLargestBlank = 4096;
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(host, ec);
+  if (ec || size > kLargestBlank) return false;
+  const auto bytes = platform::ReadFileBytes(host.string(), kLargestBlank);
+  if (!bytes) return false;
+  return std::all_of(bytes->begin(), bytes->end(),
+                     [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == '\x1A'; });
+}
+
+// The undo of a FILE line.
+bool DeleteLoggedFile(TMainWindow1& w, const std::string& file) {
+  const auto host = installer::system::HostPathOnDrives(file);
+  if (!host) return false;
+  std::error_code ec;
+  if (!fs::is_regular_file(*host, ec) || IsRunningInstaller(w, file)) return true;
+  // An empty file is nobody's: no question for it.
+  if (!HoldsOnlyBlanks(*host) &&
+      (PosNoCase(w.System.SystemDir(), file) > 0 || PosNoCase(w.System.WindowsDir(), file) > 0)) {
+    if (!w.AskYesNo(w.MessageText(145), file, 145)) return true;
+  }
+  return fs::remove(*host, ec);
+}
+
+// The log is kept, read and deleted only inside the drives folder.
+std::optional<std::string> LogHostPath(const std::string& logName) {
+  const auto host = installer::system::HostPathOnDrives(logName);
+  return host ? std::optional<std::string>(host->string()) : std::nullopt;
+}
+
 // Undoes or collects one line; deferred lines go to `deferred` when it is given.
 bool ReplayLogLine(TMainWindow1& w, const std::string& line, std::vector<DeferredUndo>* deferred) {
   std::string arg;
@@ -61,20 +102,19 @@ bool ReplayLogLine(TMainWindow1& w, const std::string& line, std::vector<Deferre
   switch (kind) {
     case TLogLineKind::Empty:
       return true;
-    case TLogLineKind::File: {
+    case TLogLineKind::File:
       // A log is a file like any other: it may only name files on the drives.
-      const auto host = installer::system::HostPathOnDrives(arg);
-      if (!host) return false;
-      std::error_code ec;
-      if (!fs::is_regular_file(*host, ec) || IsRunningInstaller(w, arg)) return true;
-      if (PosNoCase(w.System.SystemDir(), arg) > 0 || PosNoCase(w.System.WindowsDir(), arg) > 0) {
-        if (!w.AskYesNo(w.MessageText(145), arg, 145)) return true;
+      if (!installer::system::HostPathOnDrives(arg)) return false;
+      if (deferred) {
+        deferred->push_back({kind, arg});
+        return true;
       }
-      return fs::remove(*host, ec);
-    }
+      return DeleteLoggedFile(w, arg);
     case TLogLineKind::Restore: {
-      // A replaced file that existed before: its backup goes back over it.
-      const std::string backup = BackupNameOf(w, arg);
+      // A replaced file that existed before: its backup goes back over it (under the
+      // name earlier versions gave it when there is none under today's).
+      std::string backup = BackupNameOf(w, arg);
+      if (!platform::FileExists(backup)) backup = LegacyBackupName(arg, w.BakExt);
       const auto host = installer::system::HostPathOnDrives(arg);
       const auto backupHost = installer::system::HostPathOnDrives(backup);
       std::error_code ec;
@@ -96,7 +136,12 @@ bool ReplayLogLine(TMainWindow1& w, const std::string& line, std::vector<Deferre
       return true;
     case TLogLineKind::Ini:
     case TLogLineKind::IniDel:
+    case TLogLineKind::IniSection: {
       if (arg.empty()) return false;
+      // Like every other line, an INI line may only reach a file on the drives.
+      std::string rest = arg;
+      if (!installer::system::HostPathOnDrives(w.NextField(rest))) return false;
+    }
       [[fallthrough]];
     case TLogLineKind::Font:
       if (deferred) {
@@ -121,34 +166,45 @@ bool ReplayLogLine(TMainWindow1& w, const std::string& line, std::vector<Deferre
 
 void TMainWindow1::OpenLogFile() {
   if (LogName.empty()) return;
-  const auto host = platform::ToHostPath(LogName);
+  const auto host = LogHostPath(LogName);
   std::error_code ec;
   if (host && !fs::exists(*host, ec)) return;
-  // An earlier installation's lines go in front of what this run logged before the log
-  // was opened (directories made by the directory dialog's Browse).
+  // The file's lines replace those of the list it was read into or written from; what
+  // this run logged since (directories made by the directory dialog's Browse) follows.
   std::vector<std::string> loaded;
   if (!host || !ReadLogLines(*host, loaded)) {
     WriteError(142, LogName);
     return;
   }
-  LogLines.insert(LogLines.begin(), loaded.begin(), loaded.end());
+  loaded.insert(loaded.end(), LogLines.begin() + std::ptrdiff_t(std::min(LogLinesInFile, LogLines.size())),
+                LogLines.end());
+  LogLines = std::move(loaded);
+  LogLinesInFile = LogLines.size();
 }
 
 void TMainWindow1::AddLogFile(const std::string& line) { LogLines.push_back(line); }
 
 void TMainWindow1::CloseLogFile() {
   if (LogName.empty()) return;
-  const auto host = platform::ToHostPath(LogName);
-  if (!host || !WriteLogLines(*host, LogLines)) WriteError(142, LogName);
+  const auto host = LogHostPath(LogName);
+  if (!host || !WriteLogLines(*host, LogLines)) {
+    WriteError(142, LogName);
+    return;
+  }
+  LogLinesInFile = LogLines.size();
 }
 
 bool TMainWindow1::BackupFile(const std::string& fileName, std::string& backupName) {
   backupName = BackupNameOf(*this, fileName);
-  const auto from = platform::ToHostPath(fileName);
-  const auto to = platform::ToHostPath(backupName);
+  const auto from = installer::system::HostPathOnDrives(fileName);
+  const auto to = installer::system::HostPathOnDrives(backupName);
   if (!from || !to) return false;
-  const auto bytes = platform::ReadFileBytes(*from, std::numeric_limits<size_t>::max());
-  return bytes && platform::WriteFileAtomic(*to, *bytes);
+  const auto bytes = platform::ReadFileBytes(from->string(), std::numeric_limits<size_t>::max());
+  if (!bytes || !platform::WriteFileAtomic(to->string(), *bytes)) return false;
+  // The backup keeps the file's time stamp, which it gets back when it is restored.
+  std::error_code ec;
+  fs::last_write_time(*to, fs::last_write_time(*from, ec), ec);
+  return true;
 }
 
 bool TMainWindow1::MakeDir(const std::string& dir) {
@@ -156,6 +212,7 @@ bool TMainWindow1::MakeDir(const std::string& dir) {
     return true;
   }
   const std::string d = StripBackslash(dir);
+  if (!installer::system::HostPathOnDrives(d)) return false;
   const size_t cut = d.find_last_of("\\:");
   const std::string parent = cut == std::string::npos ? std::string() : d.substr(0, cut + 1);
   if (parent == d || parent == dir) return false;  // a drive that is not there
@@ -166,7 +223,7 @@ bool TMainWindow1::MakeDir(const std::string& dir) {
 }
 
 bool TMainWindow1::RemoveDir(const std::string& dir) {
-  const auto host = platform::ToHostPath(StripBackslash(dir));
+  const auto host = installer::system::HostPathOnDrives(StripBackslash(dir));
   std::error_code ec;
   return host && fs::is_directory(*host, ec) && fs::remove(*host, ec);
 }
@@ -201,19 +258,37 @@ void TMainWindow1::UninstallProgram() {
           failed.push_back(line);
         }
       }
-      for (auto it = deferred.rbegin(); it != deferred.rend(); ++it) UndoDeferred(*this, *it);
-
+      for (auto it = deferred.rbegin(); it != deferred.rend(); ++it)
+        if (it->kind != TLogLineKind::File) UndoDeferred(*this, *it);
       FlushIniFile();
+      for (const DeferredUndo& d : deferred) {
+        if (d.kind == TLogLineKind::File && !DeleteLoggedFile(*this, d.argument)) {
+          UninstallSucceeded = false;
+          failed.push_back("FILE " + d.argument);
+        }
+      }
+
       if (NotEmptyList(PathList) || NotEmptyList(AutoList)) UninstallAutoExec();
       if (NotEmptyList(ConfList)) UninstallConfigSys();
       if (NotEmptyList(ItemList)) UninstallProgMan();
 
+      // A complete uninstall deletes the log first, so that the directory holding it goes
+      // with the others.
+      const auto logHost = LogHostPath(LogName);
+      if (failed.empty()) {
+        std::error_code ec;
+        if (logHost) fs::remove(*logHost, ec);
+        LogName.clear();
+        LogLines.clear();
+        LogLinesInFile = 0;
+      }
       ConsumeList(RemoveList, [&](TScriptItem& item) {
         std::string file = item.Text;
         FileReplaceAll(file);
-        if (const auto host = platform::ToHostPath(file)) {
+        // The script names these files; they may only be on the drives.
+        if (const auto host = installer::system::HostPathOnDrives(file)) {
           std::error_code ec;
-          fs::remove(*host, ec);
+          if (fs::is_regular_file(*host, ec)) fs::remove(*host, ec);
         }
       });
       std::vector<std::string> dirsLeft;
@@ -226,17 +301,12 @@ void TMainWindow1::UninstallProgram() {
       }
 
       // What could not be undone stays in the log, so that the uninstall can be run
-      // again; a complete uninstall removes the log.
-      const auto host = platform::ToHostPath(LogName);
-      if (failed.empty()) {
-        std::error_code ec;
-        if (host) fs::remove(*host, ec);
-        LogName.clear();
-        LogLines.clear();
-      } else {
+      // again.
+      if (!failed.empty()) {
         LogLines = failed;
         LogLines.insert(LogLines.end(), dirsLeft.rbegin(), dirsLeft.rend());
-        if (!host || !WriteLogLines(*host, LogLines)) WriteError(142, LogName);
+        if (!logHost || !WriteLogLines(*logHost, LogLines)) WriteError(142, LogName);
+        LogLinesInFile = LogLines.size();
       }
     }
   }

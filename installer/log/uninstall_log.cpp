@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "installer/strings/install_strings.h"
+#include "installer/system/drive_confinement.h"
 #include "platform/dos_paths.h"
 #include "platform/file_io.h"
 #include "platform/path_text.h"
@@ -20,6 +21,7 @@ TLogLineKind ClassifyLogLine(const std::string& line, std::string& argument) {
       {"PATH", TLogLineKind::Path},   {"AUTO", TLogLineKind::Auto},
       {"SHELL", TLogLineKind::Auto},  {"CONF", TLogLineKind::Conf},
       {"INI", TLogLineKind::Ini},     {"INIDEL", TLogLineKind::IniDel},
+      {"INISECT", TLogLineKind::IniSection},
       {"FONT", TLogLineKind::Font},   {"GROUP", TLogLineKind::Group},
       {"ITEM", TLogLineKind::Item},
   };
@@ -33,6 +35,10 @@ TLogLineKind ClassifyLogLine(const std::string& line, std::string& argument) {
 }
 
 std::string BackupName(const std::string& fileName, const std::string& bakExt) {
+  return fileName + bakExt;
+}
+
+std::string LegacyBackupName(const std::string& fileName, const std::string& bakExt) {
   const size_t nameStart = fileName.find_last_of("\\:");
   const size_t dot = fileName.rfind('.');
   if (dot == std::string::npos || (nameStart != std::string::npos && dot < nameStart)) {
@@ -42,13 +48,42 @@ std::string BackupName(const std::string& fileName, const std::string& bakExt) {
 }
 
 bool MoveToBackup(const std::string& a, const std::string& b) {
-  const auto hostA = platform::ToHostPath(a);
-  const auto hostB = platform::ToHostPath(b);
+  const auto hostA = installer::system::HostPathOnDrives(a);
+  const auto hostB = installer::system::HostPathOnDrives(b);
   if (!hostA || !hostB) return false;
   std::error_code ec;
   if (fs::is_regular_file(*hostB, ec)) fs::remove(*hostB, ec);
   fs::rename(*hostA, *hostB, ec);
   return !ec;
+}
+
+namespace {
+
+void DropTrailingEmpty(std::vector<std::string>& lines) {
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+}
+
+}  // namespace
+
+bool RestoreBackupIfSame(const std::string& fileName, const std::string& bakExt,
+                         const std::vector<std::string>& lines) {
+  std::vector<std::string> wanted = lines;
+  DropTrailingEmpty(wanted);
+  // The earlier name only counts where there is no backup under the current one.
+  std::string backup = BackupName(fileName, bakExt);
+  std::error_code ec;
+  auto host = installer::system::HostPathOnDrives(backup);
+  if (host && !fs::is_regular_file(*host, ec)) {
+    backup = LegacyBackupName(fileName, bakExt);
+    host = installer::system::HostPathOnDrives(backup);
+  }
+  if (!host || !fs::is_regular_file(*host, ec)) return false;
+  std::optional<std::string> bytes = platform::ReadFileBytes(host->string());
+  if (!bytes) return false;
+  while (!bytes->empty() && bytes->back() == '\x1A') bytes->pop_back();
+  std::vector<std::string> kept = platform::SplitLines(*bytes);
+  DropTrailingEmpty(kept);
+  return kept == wanted && MoveToBackup(backup, fileName);
 }
 
 bool ReadLogLines(const std::string& hostPath, std::vector<std::string>& lines) {

@@ -5,19 +5,30 @@
 #include <vector>
 
 // The line types of the uninstall log.
+// IniSection ("INISECT file,section"): the install appended that section for a key;
+// the undo removes it once nothing is left in it.
 enum class TLogLineKind {
-  Empty, Dir, File, Restore, Path, Auto, Conf, Ini, IniDel, Font, Group, Item, Unknown
+  Empty, Dir, File, Restore, Path, Auto, Conf, Ini, IniDel, IniSection, Font, Group, Item, Unknown
 };
 
 // The type of a log line (its first word, ignoring case; SHELL reads as AUTO) and, in
 // argument, the rest of the line.
 TLogLineKind ClassifyLogLine(const std::string& line, std::string& argument);
 
-// The file name with its extension (from the last "." after the last "\" or ":")
-// replaced by bakExt, or bakExt appended when it has none.
+// The file name with bakExt appended: X.INI and X.DAT have backups of their own.
 std::string BackupName(const std::string& fileName, const std::string& bakExt);
+// The name earlier versions backed up under, which their logs still mean: the extension
+// (from the last "." after the last "\" or ":") replaced by bakExt, or bakExt appended.
+std::string LegacyBackupName(const std::string& fileName, const std::string& bakExt);
 
-// Deletes any file b, then renames file a to b; true when the rename succeeded.
+// When lines are the content of the file's backup (trailing empty lines aside), moves
+// the backup back over the file, which so gets its bytes and time stamp again; true then.
+// The backup is looked for under both names.
+bool RestoreBackupIfSame(const std::string& fileName, const std::string& bakExt,
+                         const std::vector<std::string>& lines);
+
+// Deletes any file b, then renames file a to b; true when the rename succeeded. Both
+// must lie inside the drives folder.
 bool MoveToBackup(const std::string& a, const std::string& b);
 
 // Reads a text file's lines (CR LF or LF); false when it cannot be read.

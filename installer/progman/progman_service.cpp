@@ -1,5 +1,6 @@
 #include "installer/progman/progman_service.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "platform/dos_paths.h"
@@ -138,6 +139,12 @@ bool ProgManService::RunOne(const std::string& command, const std::vector<std::s
 }
 
 bool ProgManService::Save(const std::vector<ProgManGroup>& groups) const {
+  // Without groups there is nothing to keep: no empty file stays behind.
+  if (groups.empty()) {
+    std::error_code ec;
+    std::filesystem::remove(file_, ec);
+    return !ec;
+  }
   std::string text;
   for (const auto& g : groups) {
     text += "GROUP\t" + g.name + "\r\n";

@@ -3,6 +3,7 @@
 #include "installer/core/main_window.h"
 #include "installer/strings/install_strings.h"
 #include "installer/system/dos_commands.h"
+#include "installer/system/drive_confinement.h"
 #include "installer/system/fot_file.h"
 #include "installer/system/program_search.h"
 #include "installer/system/program_wait.h"
@@ -72,8 +73,8 @@ bool TMainWindow1::UpdateFonts() {
       registered = platform::ChangeFileExt(item.FontFile, ".FOT");
       const std::string resource = MakeAbsolute(System.SystemDir(), registered);
       const bool isNew = !platform::FileExists(resource);
-      const auto resourceHost = platform::ToHostPath(resource);
-      if (!resourceHost || !sys::CreateFotFile(*resourceHost, item.FontFile)) {
+      const auto resourceHost = sys::HostPathOnDrives(resource);
+      if (!resourceHost || !sys::CreateFotFile(resourceHost->string(), item.FontFile)) {
         result = false;
       } else if (isNew) {
         AddLogFile("FILE " + resource);

@@ -65,7 +65,8 @@ int TakeFunctionKey(TMainWindow1& w, const std::vector<int>& visibleTags) {
     for (int tag : visibleTags) {
         if (tag < 1 || tag > kButtonCount) continue;
         const std::string& key = w.Buttons[tag - 1].Key;
-        if (!key.empty() && key[0] == w.Function[0]) {
+        // A key of more than one character matches no single letter of FUNCTION.
+        if (key.size() == 1 && key[0] == w.Function[0]) {
             w.Function.erase(0, 1);
             return tag;
         }

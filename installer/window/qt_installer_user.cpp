@@ -25,7 +25,7 @@ QtInstallerUser::QtInstallerUser(QWidget* owner) : owner_(owner) {
     };
 }
 
-bool QtInstallerUser::MessageBox(TBoxKind kind, int32_t, const std::string& text) {
+bool QtInstallerUser::MessageBox(TBoxKind kind, int32_t number, const std::string& text) {
     QMessageBox box(owner_);
     box.setWindowTitle("Setup");
     box.setText(ToQtLines(text));
@@ -33,6 +33,7 @@ bool QtInstallerUser::MessageBox(TBoxKind kind, int32_t, const std::string& text
         case TBoxKind::Confirm:
             box.setIcon(QMessageBox::Question);
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(ConfirmDefaultsToNo(number) ? QMessageBox::No : QMessageBox::Yes);
             break;
         case TBoxKind::Information:
             box.setIcon(QMessageBox::Information);

@@ -1,5 +1,7 @@
 #include "installer/window/setup_window.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -210,7 +212,18 @@ void TSetupWindow::ClearWindow() {
 void TSetupWindow::RebuildWindow() {
     SyncFooter();
     w_.SetRunLevel();
-    for (const TMenuButton& b : BuildMenu(w_)) {
+    const std::vector<TMenuButton> menu = BuildMenu(w_);
+    // A button the state no longer offers goes with its label (Uninstall after a completed
+    // uninstall, shown again while a box of the run activated the window), so that no
+    // stale button works and no label is drawn over another.
+    for (int tag = 1; tag <= 10; ++tag) {
+        const bool offered = std::any_of(menu.begin(), menu.end(),
+                                         [tag](const TMenuButton& b) { return b.Tag == tag; });
+        if (offered) continue;
+        if (MenuButtons[tag - 1]) MenuButtons[tag - 1]->hide();
+        if (MenuLabels[tag - 1]) MenuLabels[tag - 1]->hide();
+    }
+    for (const TMenuButton& b : menu) {
         QPushButton* button = MenuButtons[b.Tag - 1];
         QLabel* label = MenuLabels[b.Tag - 1];
         button->setText(settings::ToQString(b.Caption));

@@ -16,9 +16,9 @@ TPlacement PlacePercent(int32_t offset, int32_t percent, int32_t size, int32_t s
 uint32_t GradientBandColour(int band, uint32_t colour1, uint32_t colour2, int32_t curve) {
     if (band <= 0) return colour1 & 0x00FFFFFF;
     const int32_t i = band;
-    // Past a few turns h is 0; the bound only keeps a huge script number from looping.
-    const int64_t k = curve < 0 ? -int64_t(curve) : int64_t(curve);
-    const int turns = int(std::min<int64_t>(k, 64));
+    // Each turn shrinks h until it stays put (at the latest after 255 turns), so the
+    // turns stop there: every further one would leave it as it is.
+    const int64_t turns = curve < 0 ? -int64_t(curve) : int64_t(curve);
     uint32_t out = 0;
     for (int b = 0; b < 3; ++b) {
         const int32_t p = int32_t((colour1 >> (8 * b)) & 0xFF);
@@ -26,11 +26,19 @@ uint32_t GradientBandColour(int band, uint32_t colour1, uint32_t colour2, int32_
         int32_t byte;
         if (curve >= 0) {
             int32_t h = (q - p) * i / 127;
-            for (int t = 0; t < turns; ++t) h = ((i + 127) * h / 127) / 2;
+            for (int64_t t = 0; t < turns; ++t) {
+                const int32_t next = ((i + 127) * h / 127) / 2;
+                if (next == h) break;
+                h = next;
+            }
             byte = p + h;
         } else {
             int32_t h = (127 - i) * (q - p) / 127;
-            for (int t = 0; t < turns; ++t) h = ((254 - i) * h / 127) / 2;
+            for (int64_t t = 0; t < turns; ++t) {
+                const int32_t next = ((254 - i) * h / 127) / 2;
+                if (next == h) break;
+                h = next;
+            }
             byte = q - h;
         }
         out |= uint32_t(byte & 0xFF) << (8 * b);

@@ -27,6 +27,14 @@ bool IsPlainBaseName(std::string_view name) {
     return name != "." && name != "..";
 }
 
+bool ReadMessages(const std::string& file) {
+    gMessages.clear();
+    if (file.empty() || !platform::FileExists(file)) return false;
+    for (platform::ProfileEntry& e : platform::GetPrivateProfileSection("Messages", file))
+        gMessages.emplace(TrimBoth(e.key), CutText(e.value));  // the first entry of a key wins
+    return !gMessages.empty();
+}
+
 }  // namespace
 
 void SetLanguageDirectory(std::string_view directory) {
@@ -55,12 +63,19 @@ std::string FindLanguageFile(std::string_view directory, std::string_view langua
 
 std::string GetLanguageFileName() { return FindLanguageFile(LanguageDirectory(), Settings.Language); }
 
-void OpenLanguageFile() {
+std::string OpenLanguageFile() {
     gLanguageFile = GetLanguageFileName();
-    gMessages.clear();
-    if (gLanguageFile.empty()) return;
-    for (platform::ProfileEntry& e : platform::GetPrivateProfileSection("Messages", gLanguageFile))
-        gMessages.emplace(TrimBoth(e.key), CutText(e.value));  // the first entry of a key wins
+    if (ReadMessages(gLanguageFile)) return {};
+    // A file without messages would show a number for every text: English serves instead.
+    const std::string fallback = FindLanguageFile(LanguageDirectory(), kFallbackLanguage);
+    if (platform::EqualsIgnoreCase(fallback, gLanguageFile) || !ReadMessages(fallback)) {
+        ReadMessages(gLanguageFile);
+        return {};
+    }
+    std::string refused = CutText(Settings.Language);
+    gLanguageFile = fallback;
+    Settings.Language = kFallbackLanguage;
+    return refused;
 }
 
 void CloseLanguageFile() {

@@ -24,7 +24,14 @@ std::string FindLanguageFile(std::string_view directory, std::string_view langua
 // The file for the Language setting.
 std::string GetLanguageFileName();
 
-void OpenLanguageFile();
+inline constexpr const char* kFallbackLanguage = "English";
+inline constexpr std::uint16_t kMsgLanguageFallback = 1061;
+
+// Opens the file of the Language setting. A name that is no plain file name, or whose file
+// is missing or holds no [Messages], gives way to English.lng when that file is usable:
+// Language then becomes "English" and the result is the name refused, for the caller to
+// report once (message kMsgLanguageFallback). Otherwise the result is empty.
+std::string OpenLanguageFile();
 void CloseLanguageFile();
 // The file opened last; empty while closed or when the Language setting was refused.
 const std::string& LanguageFilePath();

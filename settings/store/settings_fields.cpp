@@ -20,13 +20,15 @@ const SettingField kFields[] = {
     {"MainMenu", "Settings", G::General, T::Bool, "Y", RO, VP_MEMBER(MainMenu)},
     {"Debug", "Settings", G::General, T::Bool, "N", RO, VP_MEMBER(Debug)},
     {"AutoPreview", "Settings", G::General, T::Bool, "N", 0, VP_MEMBER(AutoPreview)},
+    // Only the settings file names it, never a game's settings block.
+    {"WebSite", "Settings", G::General, T::Text, "", 0, VP_MEMBER(WebSite)},
 
-    {"TimeLimitType", "Options", G::Strength, T::Int, "2", IG, VP_MEMBER(TimeLimitType)},
-    {"MinsPerGame", "Options", G::Strength, T::Int, "20", IG, VP_MEMBER(MinsPerGame)},
-    {"SecsPerTurn", "Options", G::Strength, T::Int, "5", IG, VP_MEMBER(SecsPerTurn)},
-    {"MovesPerHour", "Options", G::Strength, T::Int, "100", IG, VP_MEMBER(MovesPerHour)},
-    {"SecsInSandclock", "Options", G::Strength, T::Int, "180", IG, VP_MEMBER(SecsInSandclock)},
-    {"UserLimit", "Options", G::Strength, T::Int, "0", IG, VP_MEMBER(UserLimit)},
+    {"TimeLimitType", "Options", G::Strength, T::Int, "2", IG, VP_MEMBER(TimeLimitType), 0, 5},
+    {"MinsPerGame", "Options", G::Strength, T::Int, "20", IG, VP_MEMBER(MinsPerGame), 1, 999},
+    {"SecsPerTurn", "Options", G::Strength, T::Int, "5", IG, VP_MEMBER(SecsPerTurn), 1, 9999},
+    {"MovesPerHour", "Options", G::Strength, T::Int, "100", IG, VP_MEMBER(MovesPerHour), 1, 999},
+    {"SecsInSandclock", "Options", G::Strength, T::Int, "180", IG, VP_MEMBER(SecsInSandclock), 1, 9999},
+    {"UserLimit", "Options", G::Strength, T::Int, "0", IG, VP_MEMBER(UserLimit), 0, 2},
     {"AutoPress", "Options", G::Strength, T::Bool, "Y", IG, VP_MEMBER(AutoPress)},
     {"UseOpeningLib", "Options", G::Strength, T::Bool, "Y", IG, VP_MEMBER(UseOpeningLib)},
     {"AllowThinkAhead", "Options", G::Strength, T::Bool, "N", IG, VP_MEMBER(AllowThinkAhead)},
@@ -36,15 +38,15 @@ const SettingField kFields[] = {
     {"AllowResign", "Options", G::Strength, T::Bool, "Y", IG, VP_MEMBER(AllowResign)},
     {"AllowDraw", "Options", G::Strength, T::Bool, "Y", IG, VP_MEMBER(AllowDraw)},
     {"ValidateBoard", "Options", G::Strength, T::Bool, "Y", IG, VP_MEMBER(ValidateBoard)},
-    {"SearchDepth", "Options", G::Strength, T::Int, "5", IG, VP_MEMBER(SearchDepth)},
+    {"SearchDepth", "Options", G::Strength, T::Int, "5", IG, VP_MEMBER(SearchDepth), 0, 23},
     {"StoreStrength", "Options", G::Strength, T::Bool, "N", SF, VP_MEMBER(StoreStrength)},
 
-    {"ShowButtons", "Board", G::Display, T::Int, "2", IG, VP_MEMBER(ShowButtons)},
+    {"ShowButtons", "Board", G::Display, T::Int, "2", IG, VP_MEMBER(ShowButtons), 0, 2},
     {"ShowTaken", "Board", G::Display, T::Bool, "Y", IG, VP_MEMBER(ShowTaken)},
     {"SortTaken", "Board", G::Display, T::Bool, "N", IG, VP_MEMBER(SortTaken)},
     {"ShowLabels", "Board", G::Display, T::Bool, "Y", IG, VP_MEMBER(ShowLabels)},
     {"ShowPlayers", "Board", G::Display, T::Bool, "Y", IG, VP_MEMBER(ShowPlayers)},
-    {"EdgeSize", "Board", G::Display, T::Int, "16", IG, VP_MEMBER(EdgeSize)},
+    {"EdgeSize", "Board", G::Display, T::Int, "16", IG, VP_MEMBER(EdgeSize), 0, 40},
     {"ShowStatus", "Board", G::Display, T::Bool, "Y", IG, VP_MEMBER(ShowStatus)},
     {"ShowAnalogue", "Board", G::Display, T::Bool, "Y", IG, VP_MEMBER(ShowAnalogue)},
     {"ShowDigital", "Board", G::Display, T::Bool, "N", IG, VP_MEMBER(ShowDigital)},
@@ -53,13 +55,13 @@ const SettingField kFields[] = {
     {"ShowWorking", "Board", G::Display, T::Bool, "Y", IG, VP_MEMBER(ShowWorking)},
     {"ShowNarration", "Board", G::Display, T::Bool, "Y", IG, VP_MEMBER(ShowNarration)},
     {"ShowECO", "Board", G::Display, T::Bool, "Y", IG, VP_MEMBER(ShowECO)},
-    {"RefreshRate", "Board", G::Display, T::Int, "5", IG, VP_MEMBER(RefreshRate)},
+    {"RefreshRate", "Board", G::Display, T::Int, "5", IG, VP_MEMBER(RefreshRate), 1, 18},
     {"StoreDisplay", "Board", G::Display, T::Bool, "N", SF, VP_MEMBER(StoreDisplay)},
 
-    {"PieceSet", "Board", G::Pieces, T::Int, "0", IG, VP_MEMBER(PieceSet)},
+    {"PieceSet", "Board", G::Pieces, T::Int, "0", IG, VP_MEMBER(PieceSet), 0, 11},
     {"ScalePieces", "Board", G::Pieces, T::Bool, "N", IG, VP_MEMBER(ScalePieces)},
     {"ShowCaptions", "Board", G::Pieces, T::Bool, "Y", IG, VP_MEMBER(ShowCaptions)},
-    {"MoveSpeed", "Board", G::Pieces, T::Int, "6", IG, VP_MEMBER(MoveSpeed)},
+    {"MoveSpeed", "Board", G::Pieces, T::Int, "6", IG, VP_MEMBER(MoveSpeed), 1, 16},
     {"OpenToEnd", "Board", G::Pieces, T::Bool, "Y", IG, VP_MEMBER(OpenToEnd)},
     {"FastOpen", "Board", G::Pieces, T::Bool, "Y", IG, VP_MEMBER(FastOpen)},
     {"FastUndo", "Board", G::Pieces, T::Bool, "Y", IG, VP_MEMBER(FastUndo)},
@@ -68,7 +70,7 @@ const SettingField kFields[] = {
     {"TwoClickMove", "Board", G::Pieces, T::Bool, "Y", IG, VP_MEMBER(TwoClickMove)},
     {"MoveCursor", "Board", G::Pieces, T::Bool, "Y", IG, VP_MEMBER(MoveCursor)},
     {"ReduceFlicker", "Board", G::Pieces, T::Bool, "N", IG, VP_MEMBER(ReduceFlicker)},
-    {"MoveDelay", "Board", G::Pieces, T::Int, "1", IG, VP_MEMBER(MoveDelay)},
+    {"MoveDelay", "Board", G::Pieces, T::Int, "1", IG, VP_MEMBER(MoveDelay), 0, 10},
     {"StorePieces", "Board", G::Pieces, T::Bool, "N", SF, VP_MEMBER(StorePieces)},
 
     {"ShowAttacks", "Board", G::Board, T::Bool, "Y", IG, VP_MEMBER(ShowAttacks)},
@@ -77,9 +79,9 @@ const SettingField kFields[] = {
     {"SquareHints", "Board", G::Board, T::Bool, "Y", IG, VP_MEMBER(SquareHints)},
     {"MoveMarker", "Board", G::Board, T::Bool, "Y", IG, VP_MEMBER(MoveMarker)},
     {"ScaleSquares", "Board", G::Board, T::Bool, "Y", IG, VP_MEMBER(ScaleSquares)},
-    {"SquareSize", "Board", G::Board, T::Int, "40", IG, VP_MEMBER(SquareSize)},
-    {"BorderSize", "Board", G::Board, T::Int, "3", IG, VP_MEMBER(BorderSize)},
-    {"Texture", "Board", G::Board, T::Int, "1", IG, VP_MEMBER(Texture)},
+    {"SquareSize", "Board", G::Board, T::Int, "40", IG, VP_MEMBER(SquareSize), 20, 100},
+    {"BorderSize", "Board", G::Board, T::Int, "3", IG, VP_MEMBER(BorderSize), 1, 10},
+    {"Texture", "Board", G::Board, T::Int, "1", IG, VP_MEMBER(Texture), 0, 5},
     {"WhiteColor", "Board", G::Board, T::Colour, "255,255,255", IG, VP_MEMBER(WhiteColor)},
     {"BlackColor", "Board", G::Board, T::Colour, "128,0,0", IG, VP_MEMBER(BlackColor)},
     {"AttackColor", "Board", G::Board, T::Colour, "0,255,0", IG, VP_MEMBER(AttackColor)},
@@ -90,8 +92,8 @@ const SettingField kFields[] = {
     {"Language", "Text", G::Text, T::Text, "English", IG, VP_MEMBER(Language)},
     {"BoardFont", "Text", G::Text, T::Text, "MS Sans Serif", IG, VP_MEMBER(BoardFont)},
     {"BoardFixed", "Text", G::Text, T::Bool, "Y", IG, VP_MEMBER(BoardFixed)},
-    {"Notation", "Text", G::Text, T::Int, "1", IG, VP_MEMBER(Notation)},
-    {"TextType", "Text", G::Text, T::Int, "0", IG, VP_MEMBER(TextType)},
+    {"Notation", "Text", G::Text, T::Int, "1", IG, VP_MEMBER(Notation), 0, 2},
+    {"TextType", "Text", G::Text, T::Int, "0", IG, VP_MEMBER(TextType), 0, 1},
     {"WhiteChar", "Text", G::Text, T::Char, "W", IG, VP_MEMBER(ColorChars[0])},
     {"BlackChar", "Text", G::Text, T::Char, "B", IG, VP_MEMBER(ColorChars[1])},
     {"KingChar", "Text", G::Text, T::Char, "K", IG, VP_MEMBER(PieceChars[1])},
@@ -102,13 +104,13 @@ const SettingField kFields[] = {
     {"PawnChar", "Text", G::Text, T::Char, "P", IG, VP_MEMBER(PieceChars[6])},
     {"StoreText", "Text", G::Text, T::Bool, "N", SF, VP_MEMBER(StoreText)},
 
-    {"AudioType", "Options", G::Audio, T::Int, "3", IG, VP_MEMBER(AudioType)},
-    {"WhiteVoice", "Options", G::Audio, T::Int, "1", IG, VP_MEMBER(WhiteVoice)},
-    {"BlackVoice", "Options", G::Audio, T::Int, "0", IG, VP_MEMBER(BlackVoice)},
+    {"AudioType", "Options", G::Audio, T::Int, "3", IG, VP_MEMBER(AudioType), 0, 3},
+    {"WhiteVoice", "Options", G::Audio, T::Int, "1", IG, VP_MEMBER(WhiteVoice), 0, 2},
+    {"BlackVoice", "Options", G::Audio, T::Int, "0", IG, VP_MEMBER(BlackVoice), 0, 2},
     {"StoreAudio", "Options", G::Audio, T::Bool, "N", SF, VP_MEMBER(StoreAudio)},
 
     {"PrintFont", "Print", G::Print, T::Text, "Times New Roman", IG, VP_MEMBER(PrintFont)},
-    {"PrintSize", "Print", G::Print, T::Int, "10", IG, VP_MEMBER(PrintSize)},
+    {"PrintSize", "Print", G::Print, T::Int, "10", IG, VP_MEMBER(PrintSize), 4, 32},
     {"PrintBold", "Print", G::Print, T::Bool, "N", IG, VP_MEMBER(PrintBold)},
     {"PrintItalic", "Print", G::Print, T::Bool, "N", IG, VP_MEMBER(PrintItalic)},
     {"PrintFixed", "Print", G::Print, T::Bool, "N", IG, VP_MEMBER(PrintFixed)},
@@ -133,6 +135,10 @@ const SettingField* FindSettingField(std::string_view key) {
     for (const SettingField& f : kFields)
         if (platform::EqualsIgnoreCase(f.key, key)) return &f;
     return nullptr;
+}
+
+void SetIntSetting(const SettingField& field, TSettings& s, std::int32_t value) {
+    *std::get<std::int32_t*>(field.Ref(s)) = field.Clamp(value);
 }
 
 const SettingField* StoreFlagField(SettingGroup group) {

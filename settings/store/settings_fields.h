@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,14 +38,25 @@ struct SettingField {
     std::string_view defaultValue;  // in the settings file's own form: "5", "Y", "128,0,0"
     unsigned flags;
     SettingRef (*member)(TSettings&);
+    // The range of an int key: what its control in the options dialog can show. Every
+    // reader clamps to it, so nothing downstream meets a size or divisor out of range.
+    std::int32_t minValue = std::numeric_limits<std::int32_t>::min();
+    std::int32_t maxValue = std::numeric_limits<std::int32_t>::max();
 
     SettingRef Ref(TSettings& s) const { return member(s); }
+    std::int32_t Clamp(std::int32_t value) const {
+        return value < minValue ? minValue : value > maxValue ? maxValue : value;
+    }
 };
 
 std::span<const SettingField> SettingFields();
 
 // The descriptor of a key (ignoring ASCII case), or nullptr.
 const SettingField* FindSettingField(std::string_view key);
+
+// Stores a number read for an int key, clamped to the key's range: the one way the
+// settings file and the settings block of saved games set an int field.
+void SetIntSetting(const SettingField& field, TSettings& s, std::int32_t value);
 
 // The Store flag of a group, or nullptr for General and Tips.
 const SettingField* StoreFlagField(SettingGroup group);

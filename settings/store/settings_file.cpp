@@ -25,7 +25,7 @@ void ReadField(TSettings& s, const SettingField& f) {
         [&](auto* member) {
             using M = std::remove_pointer_t<decltype(member)>;
             if constexpr (std::is_same_v<M, std::int32_t>)
-                *member = ReadIniInteger(f.section, f.key, *member);
+                SetIntSetting(f, s, ReadIniInteger(f.section, f.key, *member));
             else if constexpr (std::is_same_v<M, bool>)
                 *member = ReadIniBool(f.section, f.key, *member);
             else if constexpr (std::is_same_v<M, char>)

@@ -50,6 +50,14 @@ std::string FileBaseName(std::string_view path) {
     return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
+std::string CapitalisedFileTitle(std::string_view path) {
+    std::string title = FileBaseName(path);
+    for (char& c : title)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    if (!title.empty()) title[0] = platform::AsciiUpper(title[0]);
+    return title;
+}
+
 std::string PCharToStr(const char* p, int n) {
     if (!p || n <= 0) return {};
     std::size_t limit = std::min<std::size_t>(static_cast<std::size_t>(n), kShortTextMax);

@@ -38,6 +38,10 @@ int FirstPos(std::string_view sub, std::string_view s);
 // cut before its first ".".
 std::string FileBaseName(std::string_view path);
 
+// FileBaseName, lower-cased with its first letter upper-cased (ASCII): ENGLISH.LNG and
+// english.lng both give "English".
+std::string CapitalisedFileTitle(std::string_view path);
+
 // The first n characters of the zero-terminated text p, fewer when it ends sooner; n is
 // clamped to 0..255, and a null p gives "".
 std::string PCharToStr(const char* p, int n);

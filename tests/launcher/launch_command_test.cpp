@@ -86,14 +86,31 @@ protected:
 
 TEST_F(LauncherRunTest, StartsTheAssociatedGameWithTheScreenSaverSwitch) {
     ASSERT_TRUE(platform::WriteProfileString("Extensions", "vrd", "C:\\VRD\\VRD16.EXE ^.VRD"));
-    auto game = launcher::StartAssociatedGame({"/s"});
+    std::ostringstream notes;
+    auto game = launcher::LaunchAssociatedGame({"/s"}, notes);
     ASSERT_TRUE(game.has_value());
     EXPECT_EQ(game->wait(), 0);
     EXPECT_EQ(Received(), "/s\n");
+    EXPECT_EQ(notes.str(), "");
 }
 
-TEST_F(LauncherRunTest, NoAssociationStartsNothing) {
-    EXPECT_FALSE(launcher::StartAssociatedGame({"/s"}).has_value());
+// Without an association the arguments alone are no program, not even a full Linux path.
+TEST_F(LauncherRunTest, NoAssociationStartsNothingAndSaysSo) {
+    const std::string game = (root_ / "drives" / "c" / "VRD" / "VRD16.EXE").string();
+    for (const bool keyPresent : {false, true}) {
+        if (keyPresent) {
+            ASSERT_TRUE(platform::WriteProfileString("Extensions", "vrd", ""));
+        }
+        std::ostringstream notes;
+        EXPECT_FALSE(launcher::LaunchAssociatedGame({game, "/s"}, notes).has_value());
+        EXPECT_FALSE(launcher::LaunchAssociatedGame({"/s"}, notes).has_value());
+        EXPECT_NE(notes.str().find("nothing started"), std::string::npos);
+    }
+    // Given time, a started game would have written its file.
+    for (int i = 0; i < 10; ++i) {
+        auto pause = platform::StartProgram("/bin/sleep", {"0.02"});
+        if (pause) pause->wait();
+    }
     EXPECT_FALSE(fs::exists(out_));
 }
 

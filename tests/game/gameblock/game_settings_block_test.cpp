@@ -116,6 +116,35 @@ TEST_F(GameSettingsBlock, ValueForms) {
   }
 }
 
+// A game file is outside input: its numbers are held to what the options dialog can show,
+// as the settings file's are (an edge of 2^30 pixels overflowed the board's width).
+TEST_F(GameSettingsBlock, NumbersAreClampedToTheirControlsRange) {
+  const struct {
+    const char* token;
+    const char* value;
+    std::int32_t TSettings::*field;
+    std::int32_t expected;
+  } cases[] = {
+      {"EdgeSize:", "1073741824", &TSettings::EdgeSize, 40},
+      {"EdgeSize:", "-4", &TSettings::EdgeSize, 0},
+      {"SecsPerTurn:", "0", &TSettings::SecsPerTurn, 1},
+      {"SquareSize:", "$7FFFFFFF", &TSettings::SquareSize, 100},
+      {"SquareSize:", "-2147483648", &TSettings::SquareSize, 20},
+      {"RefreshRate:", "0", &TSettings::RefreshRate, 1},
+      {"PieceSet:", "12", &TSettings::PieceSet, 11},
+      {"MoveSpeed:", "0", &TSettings::MoveSpeed, 1},
+      {"SearchDepth:", "99", &TSettings::SearchDepth, 23},
+      {"Notation:", "7", &TSettings::Notation, 2},
+      {"PrintSize:", "0", &TSettings::PrintSize, 4},
+      {"EdgeSize:", "24", &TSettings::EdgeSize, 24},
+  };
+  for (const auto& c : cases) {
+    TSettings s = Defaults();
+    EXPECT_TRUE(settings::ReadGameSetting(c.token, c.value, s)) << c.token;
+    EXPECT_EQ(s.*c.field, c.expected) << c.token << " " << c.value;
+  }
+}
+
 TEST_F(GameSettingsBlock, NewFigureFontBringsItsOwnMap) {
   TSettings s = Defaults();
   s.FontChars = std::string(22, 'x');
@@ -149,7 +178,13 @@ void ChangeGroup(TSettings& s, SettingGroup group) {
     ++n;
     const settings::SettingRef ref = f.Ref(s);
     switch (f.type) {
-    case settings::SettingType::Int: *std::get<std::int32_t*>(ref) += 3 + n; break;
+    case settings::SettingType::Int: {
+      // Stay inside the key's range, which the reader clamps to.
+      std::int32_t& v = *std::get<std::int32_t*>(ref);
+      const std::int64_t moved = std::int64_t(v) + 3 + n;
+      v = moved <= f.maxValue ? std::int32_t(moved) : v == f.minValue ? f.minValue + 1 : f.minValue;
+      break;
+    }
     case settings::SettingType::Bool: *std::get<bool*>(ref) = !*std::get<bool*>(ref); break;
     case settings::SettingType::Char: *std::get<char*>(ref) = char('a' + n); break;
     case settings::SettingType::Colour: *std::get<settings::TColorRef*>(ref) = settings::MakeColorRef(n, 2 * n, 3 * n); break;

@@ -1,5 +1,6 @@
 #include <QImage>
 
+#include <filesystem>
 #include <fstream>
 
 #include "board_fixture.h"
@@ -69,7 +70,8 @@ using PieceSetLoad = BoardTest;
 // A set that is missing, or whose picture has empty cells, falls back to set 0 with
 // message 1016; the window stays.
 TEST_F(PieceSetLoad, ABadSetFallsBackToSetZero) {
-  for (const int set : {99, 5}) {
+  for (const int set : {11, 5}) {
+    if (set == 11) std::filesystem::remove(ProgramDir() + "pieces11.bmp");
     if (set == 5) {
       // A picture of 5 x 1 pixels: its cells would be empty.
       QImage tiny(5, 1, QImage::Format_RGB32);

@@ -231,6 +231,18 @@ TEST(ScreenSaverFilter, FirstMoveNeverClosesASecondElsewhereDoes) {
   EXPECT_EQ(f.OnEvent(ScreenSaverFilter::evMouseMove, 0x00100021), ScreenSaverFilter::vClose);
 }
 
+// Started from where the pointer stands, the user's first move already counts.
+TEST(ScreenSaverFilter, StartedAtThePointerTheFirstMoveCloses) {
+  ScreenSaverFilter f;
+  f.Start(PackMousePosition(300, 200));
+  EXPECT_EQ(f.OnEvent(ScreenSaverFilter::evMouseMove, PackMousePosition(300, 200)), ScreenSaverFilter::vPass);
+  EXPECT_EQ(f.OnEvent(ScreenSaverFilter::evMouseMove, PackMousePosition(301, 200)), ScreenSaverFilter::vClose);
+  f.Start(PackMousePosition(-5, 4000));
+  EXPECT_EQ(f.OnEvent(ScreenSaverFilter::evMouseMove, PackMousePosition(-5, 4000)), ScreenSaverFilter::vPass);
+  EXPECT_EQ(f.OnEvent(ScreenSaverFilter::evMouseMove, PackMousePosition(-5, 3999)), ScreenSaverFilter::vClose);
+  EXPECT_EQ(PackMousePosition(0x20, 0x10), 0x00100020);
+}
+
 TEST(ScreenSaverFilter, KeysAndButtonsClose) {
   for (auto e : {ScreenSaverFilter::evKeyDown, ScreenSaverFilter::evMouseButton}) {
     ScreenSaverFilter f;

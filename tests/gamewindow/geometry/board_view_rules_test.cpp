@@ -16,7 +16,9 @@ TEST(PieceMetrics, FromTheSheetAndTheSquare) {
       {192, 64, 36, false, {32, 32, 32, 32, 2, 2}},
       {192, 64, 40, true, {32, 32, 32, 32, 4, 4}}, // four fifths of the square
       {240, 64, 50, true, {40, 32, 44, 35, 3, 7}},
-      {192, 64, 20, false, {32, 32, 32, 32, -6, -6}},
+      {192, 64, 32, false, {32, 32, 32, 32, 0, 0}},
+      {192, 64, 20, false, {32, 32, 16, 16, 2, 2}}, // too large for the square: scaled down
+      {240, 64, 36, false, {40, 32, 32, 25, 2, 5}},
   };
   for (const Case& c : cases) {
     const auto m = PieceMetricsFor(c.w, c.h, c.square, c.scale);

@@ -88,3 +88,59 @@ TEST(WorkingPanel, RoomForThreeRows) {
 }
 
 } // namespace
+
+namespace {
+
+// The layout shrinks a board the screen cannot hold, and the choice survives every later
+// layout and the window's own resizes below it.
+TEST(SquareSizeChoice, TheChoiceOutlivesAShrinkForTheScreen) {
+  TSquareSizeChoice choice;
+  EXPECT_EQ(FitSquareSize(choice, 40, 80), 40);
+  EXPECT_EQ(SquareSizeToSave(choice, 40), 40);
+
+  EXPECT_EQ(FitSquareSize(choice, 100, 64), 64);
+  EXPECT_EQ(SquareSizeToSave(choice, 64), 100);
+  EXPECT_EQ(FitSquareSize(choice, 64, 64), 64); // laid out again
+  EXPECT_EQ(SquareSizeToSave(choice, 64), 100);
+  FollowWindowSquareSize(choice, 64, 60);       // the window rounds the squares down
+  EXPECT_EQ(FitSquareSize(choice, 60, 64), 60);
+  EXPECT_EQ(SquareSizeToSave(choice, 60), 100);
+
+  FollowWindowSquareSize(choice, 60, 68); // the user makes the window larger: a new choice
+  EXPECT_EQ(SquareSizeToSave(choice, 68), 68);
+
+  EXPECT_EQ(FitSquareSize(choice, 100, 64), 64);
+  EXPECT_EQ(FitSquareSize(choice, 48, 64), 48); // the options dialog's new size fits
+  EXPECT_EQ(SquareSizeToSave(choice, 48), 48);
+  EXPECT_EQ(FitSquareSize(choice, 10, 64), kLayoutMinSquareSize);
+  EXPECT_EQ(FitSquareSize(choice, 100, 5), kLayoutMinSquareSize);
+  EXPECT_EQ(SquareSizeToSave(choice, kLayoutMinSquareSize), 100);
+}
+
+} // namespace
+
+namespace {
+
+// The form's rule for the move list, with the font as a floor: a turn panel of 24 gives
+// rows of 19 and move columns of 75, the number column the rest.
+TEST(MoveGridSizes, TheFormsRuleWithTheFontAsAFloor) {
+  const TGridFont small{13, 20, 50};
+  EXPECT_EQ(MoveGridSizes(24, 180, small), (TGridSizes{19, 30, 75}));
+  const TGridFont tall{17, 28, 64};
+  EXPECT_EQ(MoveGridSizes(24, 180, tall).RowHeight, 19);
+  const TGridFont wide{20, 28, 80}; // "a7-a8=Q+" needs 85 with its indent and a pixel each side
+  const TGridSizes sizes = MoveGridSizes(24, 220, wide);
+  EXPECT_EQ(sizes, (TGridSizes{22, 50, 85}));
+  // A narrow grid keeps the number whole and shares the rest.
+  EXPECT_EQ(MoveGridSizes(24, 150, small), (TGridSizes{19, 25, 62}));
+  EXPECT_EQ(MoveGridSizes(24, 100, small).MoveWidth, 55);
+}
+
+TEST(MoveGridSizes, WholeRows) {
+  EXPECT_EQ(WholeRowsHeight(139, 2, 19), 7 * 19 + 2);
+  EXPECT_EQ(WholeRowsHeight(135, 2, 19), 7 * 19 + 2);
+  EXPECT_EQ(WholeRowsHeight(134, 2, 19), 6 * 19 + 2);
+  EXPECT_EQ(WholeRowsHeight(5, 2, 19), 19 + 2); // at least one row
+}
+
+} // namespace

@@ -4,9 +4,16 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QMouseEvent>
+#include <QWindow>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QTimer>
+#include <QUrl>
 
 #include <filesystem>
 #include <fstream>
@@ -242,6 +249,130 @@ TEST_F(ProgramStart, MinimisingFreezesWhenAskedAndRestoringLiftsIt) {
   f.setWindowState(Qt::WindowNoState);
   Flush();
   EXPECT_FALSE(f.AutoFrozen);
+}
+
+} // namespace
+
+namespace {
+
+using StartSettings = WindowTest;
+
+// A hand-edited settings file cannot make the window huge or the computer restless.
+TEST_F(StartSettings, NumbersOfTheFileAreHeldToTheirControlsRange) {
+  WriteText(ProgramDir() + "Default.ini", "[Options]\r\nSecsPerTurn=0\r\n[Board]\r\nEdgeSize=100000\r\n");
+  TChessForm& f = MakeForm();
+  EXPECT_EQ(Settings.EdgeSize, 40);
+  EXPECT_EQ(Settings.SecsPerTurn, 1);
+  EXPECT_LT(f.width(), 4000);
+  EXPECT_LT(f.height(), 4000);
+}
+
+// A language that cannot be used shows its texts in English after one message, not a
+// number for every text.
+TEST_F(StartSettings, AnUnusableLanguageFallsBackToEnglishWithOneMessage) {
+  for (const std::string name : {"Klingon", "../../etc/passwd"}) {
+    WriteText(ProgramDir() + "Default.ini", "[Text]\r\nLanguage=" + name + "\r\n[Tips]\r\nShowTips=N\r\n");
+    presenter_.Requests.clear();
+    TChessForm& f = MakeForm();
+    f.show();
+    Flush();
+    ASSERT_EQ(presenter_.Requests.size(), 1u) << name;
+    EXPECT_TRUE(presenter_.Showed(settings::kMsgLanguageFallback, name)) << presenter_.Requests.front().text;
+    EXPECT_EQ(presenter_.Requests.front().text.find("Error/Message"), std::string::npos);
+    EXPECT_EQ(settings::GetMessageText(2001), "White");
+    EXPECT_EQ(Settings.Language, "English");
+    DestroyForm();
+    // The setting is mended, so the next start says nothing.
+    presenter_.Requests.clear();
+    MakeForm().show();
+    Flush();
+    EXPECT_TRUE(presenter_.Requests.empty()) << name;
+    DestroyForm();
+  }
+}
+
+} // namespace
+
+namespace {
+
+using StartWindow = WindowTest;
+
+// A Linux path is longer than 255 characters as often as not; cut, it names another file.
+TEST_F(StartWindow, ADroppedFileKeepsItsWholeName) {
+  const std::string dir = Root() + "/" + std::string(200, 'd');
+  const std::string game = dir + "/" + std::string(80, 'g') + ".pgn";
+  ASSERT_GT(game.size(), 255u);
+  WriteText(game, "[Event \"Test\"]\r\n\r\n1. d4 d5 2. c4 *\r\n");
+  TChessForm& f = MakeForm();
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(QString::fromStdString(game))});
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&f, &enter);
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&f, &drop);
+  Flush();
+  EXPECT_FALSE(presenter_.Showed(1017, game.substr(0, 255)));
+  EXPECT_TRUE(presenter_.Requests.empty()) << presenter_.Requests.front().text;
+  EXPECT_EQ(f.LastPly, 3);
+}
+
+// The window opens where it was closed: what is saved is what is restored, frame or not.
+TEST_F(StartWindow, TheWindowOpensWhereItWasClosed) {
+  const std::string ini = ProgramDir() + "Default.ini";
+  WriteText(ini, "[Tips]\r\nShowTips=N\r\n[Window]\r\nLeft=30\r\nTop=20\r\n");
+  for (int run = 0; run < 3; ++run) {
+    TChessForm& f = MakeForm();
+    f.show();
+    Flush();
+    DestroyForm();
+    EXPECT_EQ(platform::GetPrivateProfileString("Window", "Left", "", ini), "30") << run;
+    EXPECT_EQ(platform::GetPrivateProfileString("Window", "Top", "", ini), "20") << run;
+  }
+}
+
+// A board too large for the screen is shrunk for the layout only; the settings keep the
+// size the user chose, for a larger screen.
+TEST_F(StartWindow, ASquareSizeShrunkForTheScreenIsNotSaved) {
+  const std::string ini = ProgramDir() + "Default.ini";
+  WriteText(ini, "[Board]\r\nSquareSize=100\r\n[Tips]\r\nShowTips=N\r\n");
+  TChessForm& f = MakeForm();
+  f.show();
+  Flush();
+  const QRect screen = f.screen()->availableGeometry();
+  ASSERT_LT(screen.height(), 8 * 100 + 100) << "the test screen holds the large board";
+  EXPECT_LT(Settings.SquareSize, 100);
+  EXPECT_LE(f.frameGeometry().height(), screen.height());
+  f.ResizeForm(); // laid out again, the choice stays
+  EXPECT_LT(Settings.SquareSize, 100);
+  DestroyForm();
+  EXPECT_EQ(platform::GetPrivateProfileString("Board", "SquareSize", "", ini), "100");
+}
+
+} // namespace
+
+namespace {
+
+using SaverRun = WindowTest;
+
+// The user's first movement of the mouse ends the screen saver, wherever the pointer is:
+// over the board, a piece or the move list, which track no mouse of their own.
+TEST_F(SaverRun, TheFirstRealMovementEndsIt) {
+  const auto moveTo = [](QWindow* window, QPoint to) {
+    QMouseEvent move(QEvent::MouseMove, window->mapFromGlobal(to), to, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &move);
+  };
+  for (const QPoint offset : {QPoint(0, 0), QPoint(40, 30), QPoint(1, 0), QPoint(0, -1)}) {
+    TChessForm& f = MakeForm({"/s"});
+    f.show();
+    Flush();
+    ASSERT_TRUE(f.isVisible());
+    ASSERT_NE(f.windowHandle(), nullptr);
+    moveTo(f.windowHandle(), QCursor::pos() + offset);
+    Flush();
+    // A move to where the pointer already stands is none.
+    EXPECT_EQ(f.isVisible(), offset.isNull()) << offset.x() << "," << offset.y();
+    DestroyForm();
+  }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "window_fixture.h"
 
+#include <QDialog>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -58,11 +60,16 @@ void WindowTest::SetUp() {
   // The program directory holds every data file beside the program.
   fs::copy(std::string(VP_SOURCE_DIR) + "/data", programDir_, fs::copy_options::recursive);
   previous_ = settings::SetMessageBoxPresenter(&presenter_);
+  // The window's own modal dialogs (options, board settings) are cancelled unless a test
+  // scripts them, so none waits for a user.
+  previousRunner_ = gamewindow::ModalRunner();
+  gamewindow::ModalRunner() = [](QDialog&) { return int(QDialog::Rejected); };
 }
 
 void WindowTest::TearDown() {
   form_.reset();
   settings::SetMessageBoxPresenter(previous_);
+  gamewindow::ModalRunner() = previousRunner_;
   std::error_code ec;
   fs::remove_all(root_, ec);
   platform::ResetCurrentDirectories();

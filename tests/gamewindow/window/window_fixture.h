@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "gamewindow/chess_form.h"
+#include "gamewindow/dialogs/modal_runner.h"
 #include "settings/messages/message_boxes.h"
 
 QApplication& TestApp();
@@ -64,4 +65,5 @@ protected:
 private:
   std::unique_ptr<gamewindow::TChessForm> form_;
   settings::MessageBoxPresenter* previous_ = nullptr;
+  gamewindow::TModalRunner previousRunner_;
 };

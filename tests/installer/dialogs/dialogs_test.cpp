@@ -6,12 +6,14 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 
 #include "installer/dialogs/dos_dir_dialog.h"
 #include "installer/dialogs/enter_form.h"
+#include "settings/help/help_window.h"
 #include "installer/window/qt_installer_user.h"
 #include "platform/dos_paths.h"
 #include "tests/installer/core/installer_fixture.h"
@@ -177,6 +179,25 @@ TEST_F(EntryTest, ShowEnterFormOkTakesTheTextCancelKeepsTheValue) {
     EXPECT_EQ(value, "J\xFCrgen Spi");
 }
 
+TEST_F(EntryTest, HelpShowsTheEntryPage) {
+    TEnterForm form;
+    form.HelpFolder = QStringLiteral(VP_SOURCE_DIR "/data/help");
+    QString page;
+    QTimer::singleShot(0, &form, [&] {
+        QTimer::singleShot(0, [&] {
+            if (auto* help = qobject_cast<helpview::THelpWindow*>(QApplication::activeModalWidget())) {
+                page = help->CurrentPage();
+                help->reject();
+            }
+        });
+        form.HelpRequested();
+        form.CancelButton->click();
+    });
+    form.exec();
+    EXPECT_EQ(TEnterForm::kHelpContext, 5800);
+    EXPECT_EQ(page, "5800.html");
+}
+
 TEST_F(EntryTest, BrowseCreatesConfirmedDirectoriesThroughTheLoggedMakeDir) {
     TMainWindow1& w = Window();
     int questions = 0;
@@ -212,6 +233,23 @@ TEST_F(EntryTest, SubdirectoriesOfADosDirectory) {
     WriteDosFile("C:\\B\\FILE.TXT", "");
     EXPECT_EQ(DosSubdirectories("C:\\B"), (std::vector<std::string>{"..", "x", "Y"}));
     EXPECT_EQ(DosSubdirectories("C:\\"), (std::vector<std::string>{"B", "WINDOWS"}));
+}
+
+// Enter in the question whether to delete a shared file keeps the file; elsewhere it is Yes.
+TEST(QtBoxes, TheSharedFileQuestionDefaultsToNo) {
+    App();
+    QtInstallerUser user;
+    for (const auto& [number, pressedYes] : {std::pair{145, false}, std::pair{143, true}}) {
+        QTimer::singleShot(0, [] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    box->defaultButton()->click();
+                    return;
+                }
+            }
+        });
+        EXPECT_EQ(user.MessageBox(TBoxKind::Confirm, number, "Delete it?"), pressedYes) << number;
+    }
 }
 
 }  // namespace

@@ -101,11 +101,17 @@ TEST_P(AutoExecPath, AddsDirectoriesAndUninstallRemovesThem) {
     EXPECT_TRUE(w.UpdateAutoExec());
     EXPECT_EQ(ReadDosFile(kAuto), Crlf(c.after));
     EXPECT_EQ(w.LogLines, c.log);
-    EXPECT_EQ(ReadDosFile("C:\\AUTOEXEC.ORV"), Crlf(c.before));
+    // A file left as it was is neither rewritten nor backed up.
+    if (c.after != c.before)
+        EXPECT_EQ(ReadDosFile("C:\\AUTOEXEC.BAT.ORV"), Crlf(c.before));
+    else
+        EXPECT_FALSE(platform::FileExists("C:\\AUTOEXEC.BAT.ORV"));
     EXPECT_EQ(w.AutoPathChanged, !c.log.empty());
     if (c.log.empty()) return;
     UninstallLog(c.log);
     EXPECT_EQ(ReadDosFile(kAuto), Crlf(c.uninstalled.empty() ? c.before : c.uninstalled));
+    // A backup that went back over the file is gone; one that did not stays.
+    EXPECT_EQ(platform::FileExists("C:\\AUTOEXEC.BAT.ORV"), !c.uninstalled.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -148,7 +154,9 @@ TEST_F(DosFilesTest, AutoLinesAddedOnceAndRemovedOnUninstall) {
     EXPECT_TRUE(w.AutoLinesDone);
     EXPECT_TRUE(w.AutoList.empty());
     UninstallLog(w.LogLines);
-    EXPECT_EQ(ReadDosFile(kAuto), Crlf(before));
+    // The install's backup goes back: the very bytes, end-of-file mark and all.
+    EXPECT_EQ(ReadDosFile(kAuto), Crlf(before) + "\x1A");
+    EXPECT_FALSE(platform::FileExists("C:\\AUTOEXEC.BAT.ORV"));
 }
 
 TEST_F(DosFilesTest, QuestionListsTheChangesAndNoLeavesTheFileAlone) {
@@ -164,18 +172,22 @@ TEST_F(DosFilesTest, QuestionListsTheChangesAndNoLeavesTheFileAlone) {
               "Vardel runs best if you ensure C:\\AUTOEXEC.BAT includes:\r\nPATH C:\\VARDEL\r\n"
               "VDRV\r\nWould you like this to be done for you?");
     EXPECT_EQ(ReadDosFile(kAuto), "PATH C:\\DOS\r\n");
-    EXPECT_FALSE(platform::FileExists("C:\\AUTOEXEC.ORV"));
+    EXPECT_FALSE(platform::FileExists("C:\\AUTOEXEC.BAT.ORV"));
     EXPECT_TRUE(w.LogLines.empty());
 }
 
-TEST_F(DosFilesTest, MissingAutoExecIsReportedAndFails) {
+// What cannot be done is not offered: no question, no error, no file made.
+TEST_F(DosFilesTest, MissingAutoExecAndConfigSysAreNotOffered) {
     TMainWindow1& w = Window();
     AddScriptItem(w.PathList, "C:\\VARDEL", "");
-    EXPECT_FALSE(w.UpdateAutoExec());
-    EXPECT_EQ(user.BoxNumbers().back(), 130);
-    EXPECT_EQ(user.Boxes.back().Text,
-              "Unable to update C:\\AUTOEXEC.BAT. Please check and adjust manually.");
+    AddScriptItem(w.ConfList, "DEVICE=C:\\VARDEL\\V.SYS", "");
+    w.MinFiles = 30;
+    EXPECT_TRUE(w.UpdateAutoExec());
+    EXPECT_TRUE(w.UpdateConfigSys());
+    EXPECT_TRUE(user.Boxes.empty());
     EXPECT_FALSE(platform::FileExists(kAuto));
+    EXPECT_FALSE(platform::FileExists("C:\\CONFIG.SYS"));
+    EXPECT_TRUE(w.LogLines.empty());
 }
 
 struct ConfigCase {
@@ -265,7 +277,7 @@ TEST_F(DosFilesTest, PStampAtOffset100) {
     const std::string bytes = ReadDosFile("C:\\PROG\\VRD16.EXE");
     ASSERT_EQ(bytes.size(), 200u);
     EXPECT_EQ(bytes.substr(99, 6), std::string("\xEE\x03" "Bob\xEE"));
-    EXPECT_EQ(ReadDosFile("C:\\PROG\\VRD16.ORV"), std::string(200, '\xEE'));
+    EXPECT_EQ(ReadDosFile("C:\\PROG\\VRD16.EXE.ORV"), std::string(200, '\xEE'));
     EXPECT_TRUE(w.LogLines.empty());
 }
 
@@ -296,7 +308,7 @@ TEST_F(DosFilesTest, OtherModeKeepsAnExistingFileInItsBackupAndOffTheDeleteList)
     w.RegList.push_back({"", "C:\\PROG\\FRESH.TXT", 'R', 0, 0, "Bob"});
     EXPECT_TRUE(w.WriteRegInfo());
     EXPECT_EQ(ReadDosFile("C:\\PROG\\USER.TXT"), "Bob\r\n");
-    EXPECT_EQ(ReadDosFile("C:\\PROG\\USER.ORV"), "the user's own\r\n");
+    EXPECT_EQ(ReadDosFile("C:\\PROG\\USER.TXT.ORV"), "the user's own\r\n");
     EXPECT_EQ(w.LogLines, (std::vector<std::string>{"RESTORE C:\\PROG\\USER.TXT",
                                                     "FILE C:\\PROG\\FRESH.TXT"}));
 }
@@ -313,7 +325,29 @@ TEST_F(DosFilesTest, UninstallPutsBackAFileTheOtherModeReplaced) {
     EXPECT_EQ(w.LogLines, std::vector<std::string>{"RESTORE C:\\PROG\\USER.TXT"});
     UninstallLog(w.LogLines);
     EXPECT_EQ(ReadDosFile("C:\\PROG\\USER.TXT"), original);
-    EXPECT_FALSE(platform::FileExists("C:\\PROG\\USER.ORV"));
+    EXPECT_FALSE(platform::FileExists("C:\\PROG\\USER.TXT.ORV"));
+}
+
+// X.INI and X.DAT each keep their own backup, and each gets its own back.
+TEST_F(DosFilesTest, FilesOfOneBaseNameGetTheirOwnContentBack) {
+    WriteDosFile("C:\\PROG\\X.INI", "[ini]\r\n");
+    WriteDosFile("C:\\PROG\\X.DAT", "data\r\n");
+    TMainWindow1& w = Window();
+    w.RegList.push_back({"", "C:\\PROG\\X.INI", 'R', 0, 0, "Bob"});
+    w.RegList.push_back({"", "C:\\PROG\\X.DAT", 'R', 0, 0, "Bob"});
+    EXPECT_TRUE(w.WriteRegInfo());
+    UninstallLog(w.LogLines);
+    EXPECT_EQ(ReadDosFile("C:\\PROG\\X.INI"), "[ini]\r\n");
+    EXPECT_EQ(ReadDosFile("C:\\PROG\\X.DAT"), "data\r\n");
+}
+
+// A log of an earlier version names a backup under the name it used then.
+TEST_F(DosFilesTest, AnOldLogsBackupIsStillFound) {
+    WriteDosFile("C:\\PROG\\OLD.TXT", "stamped\r\n");
+    WriteDosFile("C:\\PROG\\OLD.ORV", "the user's own\r\n");
+    UninstallLog({"RESTORE C:\\PROG\\OLD.TXT"});
+    EXPECT_EQ(ReadDosFile("C:\\PROG\\OLD.TXT"), "the user's own\r\n");
+    EXPECT_FALSE(platform::FileExists("C:\\PROG\\OLD.ORV"));
 }
 
 TEST_F(DosFilesTest, RestoreWithoutItsBackupIsNotUndone) {

@@ -46,17 +46,17 @@ std::vector<GoldenCase> GoldenCases() {
          {"[Text]", "Language=German", "", "", "[Print]", "Font=Arial"},
          {{"", kPrivate, "Text", "Size", "4"}},
          {"[Text]", "Language=German", "Size=4", "", "", "[Print]", "Font=Arial"},
-         {"INI C:\\PROG\\PRODUCT.INI,Text,Size="}},
+         {"INIDEL C:\\PROG\\PRODUCT.INI,Text,Size=4"}},
         {"NewKeyInEmptySection", kPrivate,
          {"[Text]", "[Print]", "Font=Arial"},
          {{"", kPrivate, "Text", "Size", "4"}},
          {"[Text]", "Size=4", "[Print]", "Font=Arial"},
-         {"INI C:\\PROG\\PRODUCT.INI,Text,Size="}},
+         {"INIDEL C:\\PROG\\PRODUCT.INI,Text,Size=4"}},
         {"MissingSectionAppended", kPrivate,
          {"[Text]", "Language=German"},
          {{"", kPrivate, "Print", "Font", "Arial"}},
          {"[Text]", "Language=German", "", "[Print]", "Font=Arial"},
-         {"INI C:\\PROG\\PRODUCT.INI,Print,Font="}},
+         {"INISECT C:\\PROG\\PRODUCT.INI,Print", "INIDEL C:\\PROG\\PRODUCT.INI,Print,Font=Arial"}},
         {"EmptyValueDeletesEveryLineOfTheKey", kPrivate,
          {"[Print]", "Font=Arial", "Paper=A4", "font = Times"},
          {{"", kPrivate, "Print", "Font", ""}},
@@ -74,6 +74,16 @@ std::vector<GoldenCase> GoldenCases() {
          {"[boot]", "shell=progman.exe", "[386Enh]", "device=*vpicd", "Device=C:\\X\\A.386",
           "Device=C:\\PROG\\V.386", "", "[NonWindowsApp]"},
          {"INIDEL C:\\WINDOWS\\SYSTEM.INI,386Enh,Device=C:\\PROG\\V.386"}},
+        {"AKeyThatWasEmptyGetsItsEmptyValueBack", kPrivate,
+         {"[Text]", "Size=", "Tips=1"},
+         {{"", kPrivate, "Text", "Size", "4"}},
+         {"[Text]", "Size=4", "Tips=1"},
+         {"INI C:\\PROG\\PRODUCT.INI,Text,Size="}},
+        {"AnEmptySectionThatWasThereStays", "SYSTEM.INI",
+         {"[boot]", "shell=progman.exe", "", "[386Enh]"},
+         {{"", "SYSTEM.INI", "386Enh", "Vardel", "1"}},
+         {"[boot]", "shell=progman.exe", "", "[386Enh]", "Vardel=1"},
+         {"INIDEL C:\\WINDOWS\\SYSTEM.INI,386Enh,Vardel=1"}},
         {"DeviceLineAlreadyThereIsLeftAlone", "SYSTEM.INI",
          {"[386Enh]", "device=c:\\prog\\v.386", "device=*vpicd"},
          {{"", "SYSTEM.INI", "386Enh", "Device", "C:\\PROG\\V.386"}},
@@ -131,8 +141,10 @@ TEST_F(IniEditingTest, NewPrivateFileIsLoggedAndLeavesNoStubOnUninstall) {
     const std::vector<std::string> log =
         Install({{"", kPrivate, "Text", "Language", "English"}, {"", kPrivate, "Print", "Font", "Chess"}});
     EXPECT_EQ(ReadDosFile(kPrivate), Crlf({"[Text]", "Language=English", "", "[Print]", "Font=Chess"}));
-    EXPECT_EQ(log, (std::vector<std::string>{"INI C:\\PROG\\PRODUCT.INI,Text,Language=",
-                                             "INI C:\\PROG\\PRODUCT.INI,Print,Font=",
+    EXPECT_EQ(log, (std::vector<std::string>{"INISECT C:\\PROG\\PRODUCT.INI,Text",
+                                             "INIDEL C:\\PROG\\PRODUCT.INI,Text,Language=English",
+                                             "INISECT C:\\PROG\\PRODUCT.INI,Print",
+                                             "INIDEL C:\\PROG\\PRODUCT.INI,Print,Font=Chess",
                                              "FILE C:\\PROG\\PRODUCT.INI"}));
     UninstallLog(log);
     EXPECT_FALSE(platform::FileExists(kPrivate));
@@ -172,11 +184,53 @@ TEST_F(IniEditingTest, WinIniGoesThroughTheProfileFunctionsAndIsUndone) {
     const std::vector<std::string> log =
         Install({{"", "", "Extensions", "vrd", "C:\\PROG\\VRD16.EXE ^.vrd"},
                  {"", "win.ini", "windows", "load", "x.exe"}});
-    EXPECT_EQ(log, (std::vector<std::string>{"INI C:\\WINDOWS\\WIN.INI,Extensions,vrd=",
+    EXPECT_EQ(log, (std::vector<std::string>{"INIDEL C:\\WINDOWS\\WIN.INI,Extensions,vrd=C:\\PROG\\VRD16.EXE ^.vrd",
                                              "INI C:\\WINDOWS\\WIN.INI,windows,load=a.exe"}));
     EXPECT_EQ(platform::GetProfileString("Extensions", "vrd", "-"), "C:\\PROG\\VRD16.EXE ^.vrd");
     UninstallLog(log);
     EXPECT_EQ(ReadDosFile("C:\\WINDOWS\\WIN.INI"), Crlf(before));
+}
+
+// Keys that were there with an empty value, and sections that were there empty, stay.
+TEST_F(IniEditingTest, WinIniKeepsItsEmptyKeysAndEmptySections) {
+    const std::vector<std::string> before = {"[windows]", "load=", "run=", "", "[Extensions]"};
+    WriteDosFile("C:\\WINDOWS\\WIN.INI", Crlf(before));
+    const std::vector<std::string> log =
+        Install({{"", "", "Extensions", "vrd", "VRD16.EXE ^.vrd"}, {"", "WIN.INI", "windows", "load", "x.exe"}});
+    EXPECT_EQ(log, (std::vector<std::string>{"INIDEL C:\\WINDOWS\\WIN.INI,Extensions,vrd=VRD16.EXE ^.vrd",
+                                             "INI C:\\WINDOWS\\WIN.INI,windows,load="}));
+    UninstallLog(log);
+    EXPECT_EQ(ReadDosFile("C:\\WINDOWS\\WIN.INI"), Crlf(before));
+}
+
+// A key the user has changed since the install is no longer the install's to take out.
+TEST_F(IniEditingTest, AnAddedKeyTheUserChangedStays) {
+    WriteDosFile("C:\\WINDOWS\\WIN.INI", Crlf({"[Extensions]"}));
+    const std::vector<std::string> log = Install({{"", "", "Extensions", "vrd", "VRD16.EXE ^.vrd"}});
+    ASSERT_TRUE(platform::WriteProfileString("Extensions", "vrd", "OTHER.EXE ^.vrd"));
+    UninstallLog(log);
+    EXPECT_EQ(ReadDosFile("C:\\WINDOWS\\WIN.INI"), Crlf({"[Extensions]", "vrd=OTHER.EXE ^.vrd"}));
+}
+
+// A WIN.INI the install created goes again, without the shared-file question.
+TEST_F(IniEditingTest, AWinIniTheInstallCreatedGoesWithTheUninstall) {
+    const std::vector<std::string> log = Install({{"", "", "Extensions", "vrd", "VRD16.EXE ^.vrd"}});
+    EXPECT_EQ(log, (std::vector<std::string>{"FILE C:\\WINDOWS\\WIN.INI", "INISECT C:\\WINDOWS\\WIN.INI,Extensions",
+                                             "INIDEL C:\\WINDOWS\\WIN.INI,Extensions,vrd=VRD16.EXE ^.vrd"}));
+    UninstallLog(log);
+    EXPECT_FALSE(platform::FileExists("C:\\WINDOWS\\WIN.INI"));
+    EXPECT_EQ(user.BoxNumbers(), (std::vector<int32_t>{143, 0}));
+}
+
+// The same for a SYSTEM.INI the install created: emptied, it goes without the question.
+TEST_F(IniEditingTest, ASystemIniTheInstallCreatedGoesWithTheUninstall) {
+    const std::vector<std::string> log = Install({{"", "SYSTEM.INI", "boot", "SCRNSAVE.EXE", "C:\\V\\V.EXE"}});
+    EXPECT_EQ(log, (std::vector<std::string>{"INISECT C:\\WINDOWS\\SYSTEM.INI,boot",
+                                             "INIDEL C:\\WINDOWS\\SYSTEM.INI,boot,SCRNSAVE.EXE=C:\\V\\V.EXE",
+                                             "FILE C:\\WINDOWS\\SYSTEM.INI"}));
+    UninstallLog(log);
+    EXPECT_FALSE(platform::FileExists("C:\\WINDOWS\\SYSTEM.INI"));
+    EXPECT_EQ(user.BoxNumbers(), (std::vector<int32_t>{143, 0}));
 }
 
 TEST_F(IniEditingTest, WinIniSectionAddedByTheInstallGoesWithIt) {
@@ -218,7 +272,7 @@ TEST_F(IniEditingTest, FileWithoutSectionsIsDeletedAtTheFlush) {
     EXPECT_TRUE(w.EmptyIniFile());
     w.FlushIniFile();
     EXPECT_FALSE(platform::FileExists(kPrivate));
-    EXPECT_EQ(ReadDosFile("C:\\PROG\\PRODUCT.ORV"), Crlf({"Loose=1", "[Only]", "a=1"}));
+    EXPECT_EQ(ReadDosFile("C:\\PROG\\PRODUCT.INI.ORV"), Crlf({"Loose=1", "[Only]", "a=1"}));
 }
 
 TEST_F(IniEditingTest, SystemIniEditSetsTheRestartFlag) {

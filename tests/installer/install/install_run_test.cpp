@@ -248,4 +248,34 @@ TEST_F(InstallRunTest, AReinstallKeepsTheDirectoriesBrowseMadeAndUninstallRemove
     EXPECT_FALSE(platform::FileExists("C:\\P\\OLD.TXT"));
 }
 
+// Two installs and an uninstall in one run of the installer, as from the window's buttons.
+TEST_F(InstallRunTest, OneRunInstallsTwiceWithoutDoublingTheLogAndUninstallsEverything) {
+    WriteDosFile("A:\\X.TXT", "x");
+    TMainWindow1& w = Start("DIR C:\\P\\Q, 1\nINSTALL X.TXT\n");
+    const std::vector<std::string> once{"DIR C:\\P", "DIR C:\\P\\Q", "FILE C:\\P\\Q\\X.TXT"};
+    w.InstallProgram(true);
+    EXPECT_EQ(Log("C:\\P\\Q\\UNINSTAL.LOG"), once);
+    w.InstallProgram(true);
+    EXPECT_EQ(LastBox(), "Installation completed.");
+    EXPECT_EQ(Log("C:\\P\\Q\\UNINSTAL.LOG"), once);
+    EXPECT_EQ(w.LogLines, once);
+
+    user.BoxAnswers = {true};
+    w.UninstallProgram();
+    EXPECT_EQ(LastBox(), "Uninstallation completed.");
+    // The log goes first, so that its directory can go too.
+    EXPECT_FALSE(platform::DirectoryExists("C:\\P"));
+}
+
+TEST_F(InstallRunTest, AComponentWithoutAFooterTextClearsTheFooter) {
+    for (const char* name : {"A:\\A.TXT", "A:\\B.TXT"}) WriteDosFile(name, name);
+    TMainWindow1& w = Start(
+        "DIR C:\\P, 1\nFOOTER Welcome\n"
+        "INSTALL A.TXT, , 2, 1, , , A\nINSTMSG A is in place\n"
+        "INSTALL B.TXT, , 2, 1, , , B\n");
+    w.InstallProgram(true);
+    EXPECT_EQ(LastBox(), "Installation completed.");
+    EXPECT_EQ(w.FooterText, "");
+}
+
 }  // namespace

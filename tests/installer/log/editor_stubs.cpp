@@ -13,11 +13,16 @@ EditorCalls& Editors() {
 __attribute__((weak)) bool TMainWindow1::WriteToIni(const std::string& file,
                                                     const std::string& section,
                                                     const std::string& key,
-                                                    const std::string& value, bool remove) {
+                                                    const std::string& value, bool remove,
+                                                    bool) {
   Editors().iniWrites.push_back(file + "|" + section + "|" + key + "|" + value + "|" +
                                 (remove ? "1" : "0"));
   return true;
 }
 __attribute__((weak)) void TMainWindow1::FlushIniFile() { Editors().flushes++; }
+__attribute__((weak)) void TMainWindow1::RemoveAddedIniSection(const std::string& file,
+                                                               const std::string& section) {
+  Editors().iniWrites.push_back("section " + file + "|" + section);
+}
 __attribute__((weak)) void TMainWindow1::UninstallAutoExec() { Editors().autoExecUndone++; }
 __attribute__((weak)) void TMainWindow1::UninstallConfigSys() { Editors().configSysUndone++; }

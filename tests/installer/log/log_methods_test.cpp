@@ -13,20 +13,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(BackupName, ReplacesOrAppendsTheExtension) {
+TEST(BackupName, EveryFileHasABackupOfItsOwn) {
   const struct {
     const char* file;
     const char* ext;
     const char* backup;
+    const char* legacy;  // the name earlier versions used
   } cases[] = {
-      {"C:\\AUTOEXEC.BAT", ".ORV", "C:\\AUTOEXEC.ORV"},
-      {"C:\\CONFIG.SYS", ".BAK", "C:\\CONFIG.BAK"},
-      {"C:\\VRD\\NOEXT", ".ORV", "C:\\VRD\\NOEXT.ORV"},
-      {"C:\\DIR.X\\FILE", ".ORV", "C:\\DIR.X\\FILE.ORV"},
-      {"C:\\DIR.X\\FILE.INI", ".ORV", "C:\\DIR.X\\FILE.ORV"},
-      {"C:FILE", ".ORV", "C:FILE.ORV"},
+      {"C:\\AUTOEXEC.BAT", ".ORV", "C:\\AUTOEXEC.BAT.ORV", "C:\\AUTOEXEC.ORV"},
+      {"C:\\CONFIG.SYS", ".BAK", "C:\\CONFIG.SYS.BAK", "C:\\CONFIG.BAK"},
+      {"C:\\VRD\\X.INI", ".ORV", "C:\\VRD\\X.INI.ORV", "C:\\VRD\\X.ORV"},
+      {"C:\\VRD\\X.DAT", ".ORV", "C:\\VRD\\X.DAT.ORV", "C:\\VRD\\X.ORV"},
+      {"C:\\VRD\\NOEXT", ".ORV", "C:\\VRD\\NOEXT.ORV", "C:\\VRD\\NOEXT.ORV"},
+      {"C:\\DIR.X\\FILE", ".ORV", "C:\\DIR.X\\FILE.ORV", "C:\\DIR.X\\FILE.ORV"},
+      {"C:FILE", ".ORV", "C:FILE.ORV", "C:FILE.ORV"},
   };
-  for (const auto& c : cases) EXPECT_EQ(BackupName(c.file, c.ext), c.backup) << c.file;
+  for (const auto& c : cases) {
+    EXPECT_EQ(BackupName(c.file, c.ext), c.backup) << c.file;
+    EXPECT_EQ(LegacyBackupName(c.file, c.ext), c.legacy) << c.file;
+  }
 }
 
 class LogTest : public InstallerTest {
@@ -70,14 +75,14 @@ TEST_F(LogTest, BackupFileCopiesAndKeepsTheFile) {
   WriteDosFile("C:\\AUTOEXEC.BAT", "PATH C:\\DOS\r\n");
   std::string backup;
   ASSERT_TRUE(w.BackupFile("C:\\AUTOEXEC.BAT", backup));
-  EXPECT_EQ(backup, "C:\\AUTOEXEC.ORV");
-  EXPECT_EQ(ReadDosFile("C:\\AUTOEXEC.ORV"), "PATH C:\\DOS\r\n");
+  EXPECT_EQ(backup, "C:\\AUTOEXEC.BAT.ORV");
+  EXPECT_EQ(ReadDosFile("C:\\AUTOEXEC.BAT.ORV"), "PATH C:\\DOS\r\n");
   EXPECT_EQ(ReadDosFile("C:\\AUTOEXEC.BAT"), "PATH C:\\DOS\r\n");
   EXPECT_FALSE(w.BackupFile("C:\\MISSING.SYS", backup));
-  EXPECT_EQ(backup, "C:\\MISSING.ORV");
+  EXPECT_EQ(backup, "C:\\MISSING.SYS.ORV");
 
-  ASSERT_TRUE(MoveToBackup("C:\\AUTOEXEC.ORV", "C:\\AUTOEXEC.BAT"));
-  EXPECT_FALSE(Exists("C:\\AUTOEXEC.ORV"));
+  ASSERT_TRUE(MoveToBackup("C:\\AUTOEXEC.BAT.ORV", "C:\\AUTOEXEC.BAT"));
+  EXPECT_FALSE(Exists("C:\\AUTOEXEC.BAT.ORV"));
   EXPECT_EQ(ReadDosFile("C:\\AUTOEXEC.BAT"), "PATH C:\\DOS\r\n");
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "installer/progman/progman_client.h"
 #include "installer/progman/progman_service.h"
 #include "tests/installer/archive/archive_test_support.h"
@@ -186,6 +188,18 @@ TEST(ProgManService, GroupReplyAndState) {
   client.DdeStop();
   EXPECT_FALSE(client.ProgManExecute("[CreateGroup(X)]"));
   SetProgManServiceFactory({});
+}
+
+// The last group deleted, there is nothing to keep: no empty file stays behind.
+TEST(ProgManService, NoGroupsNoFile) {
+  archive::testing::TempDir dir;
+  const std::string file = (dir.path() / "PROGMAN.DAT").string();
+  ProgManService service(file);
+  ASSERT_TRUE(service.Execute("[CreateGroup(Games)][AddItem(CHESS.EXE,Chess)]"));
+  ASSERT_TRUE(std::filesystem::exists(file));
+  ASSERT_TRUE(service.Execute("[DeleteItem(Chess)][DeleteGroup(Games)]"));
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_TRUE(service.Groups().empty());
 }
 
 TEST(SkipToken, MovesToTheNextWord) {

@@ -180,7 +180,7 @@ std::vector<std::string> ExpectedLog(bool autoExec) {
                              "FILE C:\\VARDEL\\INSTAL16.SET"})
         log.push_back(line);
     if (autoExec) log.push_back("PATH C:\\VARDEL");
-    for (const char* line : {"INI C:\\WINDOWS\\WIN.INI,Extensions,vrd=",
+    for (const char* line : {"INIDEL C:\\WINDOWS\\WIN.INI,Extensions,vrd=C:\\VARDEL\\VRD16.EXE ^.VRD",
                              "INI C:\\WINDOWS\\SYSTEM.INI,boot,SCRNSAVE.EXE=C:\\WINDOWS\\SSSTARS.SCR",
                              "GROUP Vardel Prame", "ITEM Vardel Prame 16", "ITEM Vardel Prame Screen Saver"})
         log.push_back(line);
@@ -189,18 +189,13 @@ std::vector<std::string> ExpectedLog(bool autoExec) {
 
 const char* kRaisedConfigSys = "DEVICE=C:\\DOS\\HIMEM.SYS\r\nFILES=30\r\nBUFFERS=20\r\n";
 
-// What a completed uninstall may leave: the edited files restored (with new stamps), the
-// raised FILES and BUFFERS values, and the backups of the edited text files.
-std::vector<std::string> AllowedResidue(bool autoExec) {
-    std::vector<std::string> residue;
-    if (autoExec) residue.push_back("stamped c/AUTOEXEC.BAT");
-    for (const char* line : {"changed c/CONFIG.SYS", "stamped c/WINDOWS/PROGMAN.DAT", "stamped c/WINDOWS/SYSTEM.INI",
-                             "stamped c/WINDOWS/WIN.INI"})
-        residue.push_back(line);
-    if (autoExec) residue.push_back("new c/AUTOEXEC.ORV");
-    residue.push_back("new c/CONFIG.ORV");
-    residue.push_back("new c/WINDOWS/SYSTEM.ORV");
-    return residue;
+// What a completed uninstall may leave: the raised FILES and BUFFERS values with the
+// backup of CONFIG.SYS from before, and new time stamps of the files edited through the
+// profile functions and Program Manager. Everything else is back as it was, bytes and
+// time stamps.
+std::vector<std::string> AllowedResidue() {
+    return {"changed c/CONFIG.SYS", "stamped c/WINDOWS/PROGMAN.DAT", "stamped c/WINDOWS/WIN.INI",
+            "new c/CONFIG.SYS.ORV"};
 }
 
 TEST_F(RoundTrip, InstallsStartsTheScreenSaverAndUninstalls) {
@@ -230,7 +225,7 @@ TEST_F(RoundTrip, InstallsStartsTheScreenSaverAndUninstalls) {
               "[boot]\r\nshell=progman.exe\r\nSCRNSAVE.EXE=C:\\VARDEL\\VARDEL.EXE\r\n\r\n[386Enh]\r\n");
     EXPECT_EQ(ReadDosFile("C:\\AUTOEXEC.BAT"), "@ECHO OFF\r\nPROMPT $P$G\r\nPATH C:\\WINDOWS;C:\\DOS;C:\\VARDEL\r\n");
     EXPECT_EQ(ReadDosFile("C:\\CONFIG.SYS"), kRaisedConfigSys);
-    EXPECT_EQ(ReadDosFile("C:\\WINDOWS\\SYSTEM.ORV"), kSystemIni);
+    EXPECT_EQ(ReadDosFile("C:\\WINDOWS\\SYSTEM.INI.ORV"), kSystemIni);
     // The figurine font, when the data holds one.
     bool shipsFont = false;
     if (fs::is_directory(VP_SOURCE_DIR "/data"))
@@ -266,11 +261,9 @@ TEST_F(RoundTrip, InstallsStartsTheScreenSaverAndUninstalls) {
 
     ASSERT_TRUE(Uninstall());
     EXPECT_EQ(uninstallBoxes_, (std::vector<std::string>{"Uninstall the program now?", "Uninstallation completed."}));
-    EXPECT_EQ(Differences(), AllowedResidue(true));
+    EXPECT_EQ(Differences(), AllowedResidue());
     EXPECT_EQ(ReadDosFile("C:\\CONFIG.SYS"), kRaisedConfigSys);
-    // Each edit backs the file up first, the uninstall's own edit too.
-    EXPECT_EQ(ReadDosFile("C:\\AUTOEXEC.BAT"), kAutoExec);
-    EXPECT_EQ(ReadDosFile("C:\\AUTOEXEC.ORV"), "@ECHO OFF\r\nPROMPT $P$G\r\nPATH C:\\WINDOWS;C:\\DOS;C:\\VARDEL\r\n");
+    EXPECT_EQ(ReadDosFile("C:\\CONFIG.SYS.ORV"), kConfigSys);
 }
 
 TEST_F(RoundTrip, InstallingTwiceUninstallsToTheSameState) {
@@ -287,7 +280,7 @@ TEST_F(RoundTrip, InstallingTwiceUninstallsToTheSameState) {
     ASSERT_EQ(ProgMan().Groups().size(), 2u);
     EXPECT_EQ(ProgMan().Groups()[1].items.size(), 2u);
     ASSERT_TRUE(Uninstall());
-    EXPECT_EQ(Differences(), AllowedResidue(true));
+    EXPECT_EQ(Differences(), AllowedResidue());
     EXPECT_EQ(ReadDosFile("C:\\WINDOWS\\SYSTEM.INI"), kSystemIni);
     EXPECT_EQ(ReadDosFile("C:\\AUTOEXEC.BAT"), kAutoExec);
 }
@@ -298,10 +291,10 @@ TEST_F(RoundTrip, ADeclinedAutoexecQuestionLeavesAutoexecAlone) {
     Install(who);
     ASSERT_TRUE(lastInstalled_);
     EXPECT_EQ(ReadDosFile("C:\\AUTOEXEC.BAT"), kAutoExec);
-    EXPECT_FALSE(platform::FileExists("C:\\AUTOEXEC.ORV"));
+    EXPECT_FALSE(platform::FileExists("C:\\AUTOEXEC.BAT.ORV"));
     EXPECT_EQ(Log(), ExpectedLog(false));
     ASSERT_TRUE(Uninstall());
-    EXPECT_EQ(Differences(), AllowedResidue(false));
+    EXPECT_EQ(Differences(), AllowedResidue());
 }
 
 TEST_F(RoundTrip, ACancelAfterOneComponentIsUndoneCompletely) {

@@ -3,6 +3,8 @@
 // run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
@@ -216,6 +218,23 @@ TEST_F(SetupWindowTest, FooterFollowsTheRun) {
     win.Press(2);
     EXPECT_EQ(win.MesgLabel->text(), "The game program is in place.");
     EXPECT_EQ(win.MesgLabel->geometry().bottom(), win.height() - 4 - 1);
+}
+
+// After a completed uninstall the window offers no Uninstall: the button shown before
+// goes, and its label with it.
+TEST_F(SetupWindowTest, AButtonNoLongerOfferedGoesWithItsLabel) {
+    TMainWindow1& w = Start("");
+    w.Installed = true;
+    RecordingWindow& win = Show(w);
+    win.FormActivate();
+    const std::vector<int> before = win.VisibleTags();
+    ASSERT_NE(std::find(before.begin(), before.end(), 8), before.end());
+    w.UninstallSucceeded = true;
+    w.LogName.clear();
+    win.FormActivate();
+    const std::vector<int> after = win.VisibleTags();
+    EXPECT_EQ(std::find(after.begin(), after.end(), 8), after.end());
+    EXPECT_TRUE(win.MenuLabels[7]->isHidden());
 }
 
 TEST_F(SetupWindowTest, ClearWindowHidesTheMenu) {

@@ -43,6 +43,9 @@ TEST(Gradient, BandBytes) {
         {0xFFFFFF, 0x000000, 0, 64, 0x7F7F7F},  // falling bytes truncate toward zero
         {0xFFFF00, 0x00FF00, 0, 64, 0x7FFF00},  // default aqua to green
         {0x000000, 0xFFFFFF, 2000000000, 64, 0x000000},
+        // Near the bottom h shrinks slowly: every turn counts, the 65th and the 100th.
+        {0x000000, 0xFFFFFF, 64, 126, 0xBCBCBC},  {0x000000, 0xFFFFFF, 65, 126, 0xBBBBBB},
+        {0x000000, 0xFFFFFF, 100, 126, 0x989898}, {0x000000, 0xFFFFFF, -100, 1, 0x676767},
     };
     for (const auto& c : cases)
         EXPECT_EQ(GradientBandColour(c.band, c.c1, c.c2, c.curve), c.colour)
@@ -191,6 +194,11 @@ TEST_F(WindowRulesTest, FunctionKeysOneLetterPerCall) {
     EXPECT_EQ(TakeFunctionKey(w, {6, 8, 10}), 0);
     w.Function = "x";  // keys compare exactly
     EXPECT_EQ(TakeFunctionKey(w, {10}), 0);
+    // A key of two characters is never pressed by its first one.
+    w.Buttons[1].Key = "IN";
+    w.Function = "I";
+    EXPECT_EQ(TakeFunctionKey(w, {2}), 0);
+    EXPECT_EQ(w.Function, "I");
 }
 
 TEST_F(WindowRulesTest, MessageNumbersOutsideTheTableShowMessage100) {

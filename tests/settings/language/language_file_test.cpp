@@ -113,3 +113,36 @@ TEST_F(LanguageFile, BrokenFilesGiveTextsOrFallbacksButNeverFail) {
 }
 
 }  // namespace
+
+namespace {
+
+// A language whose file cannot be used would show a number for every text: English
+// serves instead, the refused name is handed back once for one message, and the setting
+// becomes English so that the next start is quiet.
+TEST_F(LanguageFile, AnUnusableLanguageGivesWayToEnglish) {
+    WriteFile("English.lng", "[Messages]\r\n1001=english\r\n");
+    WriteFile("Broken.lng", "root:x:0:0:root:/root:/bin/bash\r\n[Objects]\r\nChessForm=x\r\n");
+    for (const char* name : {"Klingon", "../../etc/passwd", "Broken", "/etc/passwd", ""}) {
+        Settings.Language = name;
+        EXPECT_EQ(OpenLanguageFile(), name) << name;
+        EXPECT_EQ(GetMessageText(1001), "english") << name;
+        EXPECT_EQ(Settings.Language, "English") << name;
+        EXPECT_EQ(LanguageFilePath(), (dir_ / "English.lng").string()) << name;
+        EXPECT_EQ(OpenLanguageFile(), "") << name;
+    }
+}
+
+TEST_F(LanguageFile, AUsableLanguageOrAMissingEnglishIsKept) {
+    WriteFile("Deutsch.lng", "[Messages]\r\n1001=deutsch\r\n");
+    Settings.Language = "Klingon";
+    EXPECT_EQ(OpenLanguageFile(), "");  // no English to fall back on: the numbers show
+    EXPECT_EQ(Settings.Language, "Klingon");
+    EXPECT_EQ(GetMessageText(1001), "Error/Message #1001");
+    WriteFile("English.lng", "[Messages]\r\n1001=english\r\n");
+    Settings.Language = "deutsch";
+    EXPECT_EQ(OpenLanguageFile(), "");
+    EXPECT_EQ(Settings.Language, "deutsch");
+    EXPECT_EQ(GetMessageText(1001), "deutsch");
+}
+
+}  // namespace

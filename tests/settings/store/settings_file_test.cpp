@@ -1,3 +1,4 @@
+#include <limits>
 #include <random>
 #include <type_traits>
 
@@ -8,6 +9,7 @@
 #include "settings/store/settings_defaults.h"
 #include "settings/store/settings_fields.h"
 #include "settings/store/settings_file.h"
+#include "settings/strings/number_text.h"
 #include "temp_settings_dir.h"
 
 using namespace settings;
@@ -55,6 +57,65 @@ TEST_F(SettingsFile, CurTipTypeDefaultFollowsTipTypes) {
         WriteIni("[Settings]\r\nVersion=35\r\n[Tips]\r\nTipTypes=" + std::to_string(tipTypes) + "\r\n");
         LoadSettings();
         EXPECT_EQ(Settings.CurTipType, expected) << tipTypes;
+    }
+}
+
+// Each number is held to the range its control in the options dialog shows: a hand-edited
+// file cannot ask for a window of 32767 pixels or a computer that never waits.
+TEST_F(SettingsFile, NumbersAreClampedToTheirControlsRange) {
+    const struct {
+        const char* section;
+        const char* key;
+        const char* value;
+        std::int32_t TSettings::*field;
+        std::int32_t expected;
+    } cases[] = {
+        {"Board", "EdgeSize", "100000", &TSettings::EdgeSize, 40},
+        {"Board", "EdgeSize", "-1", &TSettings::EdgeSize, 0},
+        {"Board", "EdgeSize", "22", &TSettings::EdgeSize, 22},
+        {"Options", "SecsPerTurn", "0", &TSettings::SecsPerTurn, 1},
+        {"Options", "SecsPerTurn", "-30", &TSettings::SecsPerTurn, 1},
+        {"Options", "MinsPerGame", "0", &TSettings::MinsPerGame, 1},
+        {"Options", "MovesPerHour", "0", &TSettings::MovesPerHour, 1},
+        {"Options", "SecsInSandclock", "99999999", &TSettings::SecsInSandclock, 9999},
+        {"Options", "TimeLimitType", "9", &TSettings::TimeLimitType, 5},
+        {"Options", "UserLimit", "-1", &TSettings::UserLimit, 0},
+        {"Options", "SearchDepth", "24", &TSettings::SearchDepth, 23},
+        {"Board", "ShowButtons", "3", &TSettings::ShowButtons, 2},
+        {"Board", "RefreshRate", "0", &TSettings::RefreshRate, 1},
+        {"Board", "RefreshRate", "19", &TSettings::RefreshRate, 18},
+        {"Board", "PieceSet", "12", &TSettings::PieceSet, 11},
+        {"Board", "MoveSpeed", "17", &TSettings::MoveSpeed, 16},
+        {"Board", "MoveDelay", "-1", &TSettings::MoveDelay, 0},
+        {"Board", "SquareSize", "4", &TSettings::SquareSize, 20},
+        {"Board", "SquareSize", "2000", &TSettings::SquareSize, 100},
+        {"Board", "SquareSize", "42", &TSettings::SquareSize, 42},
+        {"Board", "BorderSize", "0", &TSettings::BorderSize, 1},
+        {"Board", "Texture", "6", &TSettings::Texture, 5},
+        {"Text", "Notation", "3", &TSettings::Notation, 2},
+        {"Text", "TextType", "2", &TSettings::TextType, 1},
+        {"Options", "AudioType", "-5", &TSettings::AudioType, 0},
+        {"Options", "WhiteVoice", "3", &TSettings::WhiteVoice, 2},
+        {"Print", "PrintSize", "1000", &TSettings::PrintSize, 32},
+    };
+    for (const auto& c : cases) {
+        WriteIni(std::string("[Settings]\r\nVersion=35\r\n[") + c.section + "]\r\n" + c.key + "=" + c.value +
+                 "\r\n");
+        LoadSettings(IniPath());
+        EXPECT_EQ(Settings.*c.field, c.expected) << c.key << "=" << c.value;
+    }
+}
+
+TEST_F(SettingsFile, EveryIntKeyOfTheDialogHasARange) {
+    for (const SettingField& f : SettingFields()) {
+        if (f.type != SettingType::Int || !(f.flags & kFieldInGames)) continue;
+        EXPECT_GT(f.minValue, std::numeric_limits<std::int32_t>::min()) << f.key;
+        EXPECT_LT(f.maxValue, std::numeric_limits<std::int32_t>::max()) << f.key;
+        EXPECT_LE(f.minValue, f.maxValue) << f.key;
+        const auto parsed = TextToInt(f.defaultValue);
+        ASSERT_TRUE(parsed.has_value()) << f.key;
+        const std::int32_t def = *parsed;
+        EXPECT_EQ(f.Clamp(def), def) << f.key << ": its default lies in its range";
     }
 }
 
@@ -121,7 +182,7 @@ TEST_F(SettingsFile, SaveWritesTheSectionsInRecordOrder) {
     EXPECT_EQ(platform::GetPrivateProfileString("FontChars", "Chess", "", IniPath()),
               "kqrbhplwtnjo=+ - /\\ _");  // the profile read trims the trailing blank
     EXPECT_EQ(platform::GetPrivateProfileKeys("Settings", IniPath()),
-              (std::vector<std::string>{"Version", "AutoPreview"}));
+              (std::vector<std::string>{"Version", "AutoPreview", "WebSite"}));
 }
 
 // Random values that the file keeps as they are: no blanks at either end of a text, no
@@ -139,9 +200,11 @@ TSettings RandomSettings(std::mt19937& rng) {
         std::visit(
             [&](auto* m) {
                 using M = std::remove_pointer_t<decltype(m)>;
-                if constexpr (std::is_same_v<M, std::int32_t>)
-                    *m = static_cast<std::int32_t>(rng());
-                else if constexpr (std::is_same_v<M, bool>)
+                if constexpr (std::is_same_v<M, std::int32_t>) {
+                    // Any value of the key's range, which the reader keeps to.
+                    const std::uint64_t span = std::uint64_t(std::int64_t(f.maxValue) - f.minValue) + 1;
+                    *m = static_cast<std::int32_t>(f.minValue + std::int64_t(rng() % span));
+                } else if constexpr (std::is_same_v<M, bool>)
                     *m = rng() % 2;
                 else if constexpr (std::is_same_v<M, char>)
                     *m = rng() % 5 == 0 ? '\0' : static_cast<char>('A' + rng() % 26);
