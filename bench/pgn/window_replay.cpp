@@ -7,6 +7,7 @@
 #include "game/core/fen.h"
 #include "game/core/move_hints.h"
 #include "game/core/move_parser.h"
+#include "game/pgn/pgn_game_bounds.h"
 #include "game/pgn/pgn_movetext.h"
 #include "game/pgn/pgn_tags.h"
 #include "platform/file_io.h"
@@ -20,14 +21,11 @@ public:
   explicit WindowSink(TLibraryReplay& r) : r_(r) { ComputeHints(); }
 
   void AddComment(const std::string&) override {}
-  bool IsPlyNumber(const std::string& token) override {
-    const std::string n = std::to_string(ply_ / 2 + 1);
-    return token == n || token == n + (ply_ % 2 ? "..." : ".");
-  }
-  bool PlayMove(const std::string& token) override {
+  bool PlayMove(const std::string& token, std::size_t) override {
     game::TParsePosition position;
     position.Hints = mover_.data();
     position.SideToMove = uint8_t(ply_ % 2);
+    position.GameFile = true;
     TMoveRecord pattern{};
     if (!game::ParseMove(token, pattern, position, descriptive_) || !EngineEnterMove(pattern)) {
       ++r_.Refused;
@@ -44,7 +42,7 @@ public:
     ++r_.Plies;
     return true;
   }
-  void Result(const std::string&) override {}
+  void Result(const std::string&, std::size_t) override {}
 
 private:
   void ComputeHints() {
@@ -79,15 +77,9 @@ std::string MakeLibraryText(int games, const std::string& folder) {
     if (entry.path().extension() != ".pgn") continue;
     const auto bytes = platform::ReadFileBytes(entry.path().string());
     if (!bytes) continue;
-    std::vector<std::string> current;
-    for (const std::string& line : platform::SplitLines(*bytes)) {
-      if (game::IsPGNEventLine(line) && !current.empty()) {
-        found.push_back(current);
-        current.clear();
-      }
-      if (!line.empty() || !current.empty()) current.push_back(line);
-    }
-    if (!current.empty()) found.push_back(current);
+    const std::vector<std::string> lines = platform::SplitLines(*bytes);
+    for (const game::TPgnGameSpan& span : game::PGNGameSpans(lines))
+      found.emplace_back(lines.begin() + std::ptrdiff_t(span.TagBegin), lines.begin() + std::ptrdiff_t(span.End));
   }
   std::string text;
   for (int i = 0; i < games && !found.empty(); ++i)
@@ -99,12 +91,11 @@ TLibraryReplay ReplayLibrary(const std::vector<std::string>& lines) {
   static const bool engineReady = (InitEngineUnit(), true);
   (void)engineReady;
   TLibraryReplay r;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (!game::IsPGNEventLine(lines[i])) continue;
+  for (const game::TPgnGameSpan& span : game::PGNGameSpans(lines)) {
     ++r.Games;
     EngineInit(nullptr, nullptr);
     // A set-up game starts from its FEN tag.
-    for (std::size_t j = i + 1; j < lines.size() && !lines[j].empty() && lines[j][0] == '['; ++j) {
+    for (std::size_t j = span.TagBegin; j < span.TagEnd; ++j) {
       if (lines[j].rfind("[FEN \"", 0) != 0) continue;
       const std::string fen = lines[j].substr(6, lines[j].rfind('"') - 6);
       game::TFenPosition p;
@@ -114,7 +105,7 @@ TLibraryReplay ReplayLibrary(const std::vector<std::string>& lines) {
       }
     }
     WindowSink sink(r);
-    i = game::ReadPGNMoves(lines, i + 1, sink) - 1;
+    game::ReadPGNMoves(lines, span, sink);
   }
   EngineDone();
   return r;
