@@ -18,7 +18,7 @@ namespace {
 
 class WindowSink : public game::PgnMoveSink {
 public:
-  explicit WindowSink(TLibraryReplay& r) : r_(r) { ComputeHints(); }
+  WindowSink(TLibraryReplay& r, int firstPly) : r_(r), ply_(firstPly) { ComputeHints(); }
 
   void AddComment(const std::string&) override {}
   bool PlayMove(const std::string& token, std::size_t) override {
@@ -55,7 +55,7 @@ private:
   }
 
   TLibraryReplay& r_;
-  int ply_ = 0;
+  int ply_;
   uint8_t descriptive_ = game::kAlgebraicInput;
   game::THintList mover_{};
   game::THintList opponent_{};
@@ -94,6 +94,7 @@ TLibraryReplay ReplayLibrary(const std::vector<std::string>& lines) {
   for (const game::TPgnGameSpan& span : game::PGNGameSpans(lines)) {
     ++r.Games;
     EngineInit(nullptr, nullptr);
+    int firstPly = 0;
     // A set-up game starts from its FEN tag.
     for (std::size_t j = span.TagBegin; j < span.TagEnd; ++j) {
       if (lines[j].rfind("[FEN \"", 0) != 0) continue;
@@ -102,9 +103,10 @@ TLibraryReplay ReplayLibrary(const std::vector<std::string>& lines) {
       if (game::FENBoard(fen, game::TLetters{}, p)) {
         EngineInit(&p.Board, &p.Info);
         EngineSetSide(uint8_t(p.FirstPly % 2));
+        firstPly = p.FirstPly;
       }
     }
-    WindowSink sink(r);
+    WindowSink sink(r, firstPly);
     game::ReadPGNMoves(lines, span, sink);
   }
   EngineDone();
