@@ -119,7 +119,8 @@ void TChessForm::BoardExecuteMove(TMoveRecord& move) {
   if (MoveHistory.RecordMove(FirstPly, CurrentPly, move, LastPly)) {
     Modified = true;
     DrawGrid->setRowCount(std::max(1, (CurrentPly - FirstPly + 3) / 2));
-    if (Settings.ShowECO) LookUpOpening();
+    // A game being loaded is named once, from all its moves, when the load ends.
+    if (Settings.ShowECO && GameState != gsSilent) LookUpOpening();
   }
   if (!silent) FocusGrid();
   if (IsResultRecord(move)) {

@@ -81,6 +81,9 @@ bool TChessForm::LoadGame(const std::string& fileName) {
 void TChessForm::FinaliseLoad() {
   Modified = false;
   if (GameState == gsSilent) {
+    // The longest key that the whole game begins with is what a lookup after every move
+    // would have left.
+    if (settings::Settings.ShowECO) LookUpOpening();
     StoreComment();
     while (!Terminating() && UndoMove()) {
     }

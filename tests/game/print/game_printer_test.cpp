@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../core/fake_texts.h"
+#include "../core/move_record_of.h"
 #include "game/print/game_printer.h"
 #include "settings/store/figurine_maps.h"
 #include "settings/store/settings_defaults.h"
@@ -63,16 +64,7 @@ private:
   TPrintFont font_;
 };
 
-TMoveRecord Move(int piece, const char* from, const char* to) {
-  TMoveRecord m{};
-  m.Piece = uint8_t(piece);
-  m.FromFile = uint8_t(from[0] - 'a' + 1);
-  m.FromRank = uint8_t(from[1] - '0');
-  m.ToFile = uint8_t(to[0] - 'a' + 1);
-  m.ToRank = uint8_t(to[1] - '0');
-  m.Ambiguity = 1;
-  return m;
-}
+TMoveRecord Move(int piece, const char* from, const char* to) { return MoveRecordOf(piece, from, to); }
 
 class PrinterTest : public ::testing::Test {
 protected:
