@@ -142,9 +142,12 @@ TMoveStatus WorkingGameState(int16_t& halfMoves, int16_t& mateIn) {
   return msNormal;
 }
 
+bool EngineAcceptsPosition(const TBoard* board, const TPositionInfo* info) {
+  return (!board || BoardFitsEngine(*board)) && (!info || EnPassantFits(board, *info));
+}
+
 uint8_t EngineInit(const TBoard* board, const TPositionInfo* info) {
-  if (board && !BoardFitsEngine(*board)) return ecRefused;
-  if (info && !EnPassantFits(board, *info)) return ecRefused;
+  if (!EngineAcceptsPosition(board, info)) return ecRefused;
   // The old task goes first: the working copy about to be cleared is the only other
   // record of it.
   StopEngineTask();

@@ -49,6 +49,10 @@ class QTableWidget;
 class QTimer;
 class QToolButton;
 
+namespace game {
+struct TFenPosition;
+}
+
 namespace gamewindow {
 
 class IdleDriver;
@@ -203,6 +207,8 @@ public:
   bool UndoMove();
   bool RedoMove();
   void GotoMove(int ply, bool silent);
+  // The window is closing (or the application ending): long replays and waits stop.
+  bool Terminating() const;
   void BoardSetupMode(bool clear);
 
   // ---- Start-up, run modes and shut-down --------------------------------------------
@@ -307,6 +313,7 @@ public:
   void MovePieceAt(std::int16_t from, std::int16_t to);
   void UpdateMarkerLine(std::int16_t from, std::int16_t to);
   bool LoadPieceSet();
+  bool NoPieceSet = false; // not even set 0 could load: the window is closing
   void ConfigurePieceImage(orv::TTransparentImage* image);
   void SetPieceCaption(orv::TTransparentImage* image, const std::string& suffix);
   void MoveDelayPause();
@@ -341,7 +348,10 @@ public:
   void BeginDrag(QWidget* piece, int x, int y);
   void DragMoved(QPoint p);
   void DragReleased(QPoint p);
-  // The control of the board panel that receives a drag at p (panel coordinates).
+  // Ends a drag without a drop.
+  void EndPieceDrag();
+  // The control of the board panel that receives a drag at p (panel coordinates); the
+  // panel itself outside its controls, none beyond the panel.
   QWidget* BoardControlAt(QPoint p) const;
   // Keys before the focused control; true when consumed.
   bool PreviewKey(const QKeyEvent& event);
@@ -351,6 +361,9 @@ public:
   void WireBoardControl(QWidget* control);
   bool DragOverAt(QWidget* sender, QWidget* source, int x, int y);
   QWidget* SquareUnderArrow(QWidget* arrow, int x, int y, QPoint& local) const;
+  // The piece (with pieces) or else the square shape under a point of the arrow.
+  QWidget* ControlUnderArrow(QWidget* arrow, int x, int y, bool pieces, QPoint& local) const;
+  QPoint BoardPanelPoint(const QWidget* w, QPoint p) const;
   void LightSquare(std::int16_t square);
   int ChoosePromotion();
   bool AskMoveText(char first, std::string& text);
@@ -403,7 +416,10 @@ public:
   void ShowCommentMemo();
   void HideCommentMemo();
   void CommentMessageBox(bool replaying);
+  // The comment of the ply shown into the panel; then the panel shown or hidden by it.
+  void LoadPlyComment();
   void ShowPlyComment();
+  void ApplyShowComment();
 
   // ---- Printing ------------------------------------------------------------------------
   // Prints the game on the print commands' printer (up to the current move only, for the
@@ -527,6 +543,8 @@ public:
   std::string BoardEPD();
   void EnterFENPosition(const std::string& text);
   bool LoadPositionFile(const std::string& fileName, bool epd);
+  // False, with the message, for a position the engine cannot hold.
+  bool PositionFitsEngine(const game::TFenPosition& position);
   // The result a loaded PGN game closed with when no ply carries it (a side resigned
   // after its own move): written again while the game stays as loaded.
   std::string LoadedPGNResult;
@@ -586,7 +604,6 @@ private:
   void CreateComponents();
   void CreateMenus();
   void CreateButtons();
-  void ApplyStartLayout();
 
   TStartOptions startOptions_;
   TProgramStart start_;

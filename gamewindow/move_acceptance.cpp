@@ -84,6 +84,7 @@ void TChessForm::AcceptLastMove() {
       Modified = modified;
       PlayerMode = mode;
       CommentMemo->setPlainText(settings::ToQString(comment));
+      ApplyShowComment();
       UpdatePieces();
       UpdateTurnStatus();
     }
@@ -126,8 +127,9 @@ void TChessForm::BoardExecuteMove(TMoveRecord& move) {
     Stop1->setEnabled(false);
     StopButton->setEnabled(false);
   } else if (silent) {
-    // Nothing on the board moves, so the captured rows are kept here.
-    if (move.Captures) AddTakenPiece(OtherSide(), move.Special == mkEnPassant ? ptPawn : move.Captured);
+    // Nothing on the board moves, so the captured rows are kept here. The ply is made,
+    // so the side that lost the piece is the one to move now.
+    if (move.Captures) AddTakenPiece(SideToMove(), move.Special == mkEnPassant ? ptPawn : move.Captured);
   } else {
     UpdateMarkerLine(FromSquare(move), ToSquare(move));
     MovePieceAt(FromSquare(move), ToSquare(move));
@@ -149,7 +151,8 @@ void TChessForm::BoardExecuteMove(TMoveRecord& move) {
       UpdateTurnStatus();
     }
   }
-  if (!ShowingHint) ShowPlyComment();
+  // Shown moves showed their comment with the grid; a silent one keeps the panel in step.
+  if (silent) LoadPlyComment();
   BoardPanel->unsetCursor();
   if (GameState != gsHint) {
     ReportGameState(3);
@@ -197,7 +200,8 @@ void TChessForm::BoardRetractMove(const TMoveRecord& move) {
       UpdateTurnStatus();
     }
   }
-  if (!ShowingHint) ShowPlyComment();
+  // Shown moves showed their comment with the grid; a silent one keeps the panel in step.
+  if (silent) LoadPlyComment();
   BoardPanel->unsetCursor();
   GameOver = false;
   if (PlayerMode == pmNone || PlayerMode == pmAutoPlay) PlayerMode = pmTwoPlayer;

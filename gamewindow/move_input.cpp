@@ -147,6 +147,9 @@ void TChessForm::WireBoardControl(QWidget* w) {
 // ---- Dragging -----------------------------------------------------------------------
 
 QWidget* TChessForm::BoardControlAt(QPoint p) const {
+  // The panel holds the mouse while a piece is dragged, so the point may lie beyond it,
+  // where nothing takes a drop.
+  if (!BoardPanel->rect().contains(p)) return nullptr;
   const QObjectList& children = BoardPanel->children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     auto* w = qobject_cast<QWidget*>(*it);
@@ -178,8 +181,11 @@ void TChessForm::BeginDrag(QWidget* piece, int x, int y) {
 void TChessForm::DragMoved(QPoint p) {
   if (!DragSource) return;
   QWidget* target = BoardControlAt(p);
-  const QPoint local = target->mapFrom(BoardPanel, p);
-  const bool accept = DragOverAt(target, DragSource, local.x(), local.y());
+  bool accept = false;
+  if (target) {
+    const QPoint local = target->mapFrom(BoardPanel, p);
+    accept = DragOverAt(target, DragSource, local.x(), local.y());
+  }
   BoardPanel->setCursor(accept ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
 }
 
@@ -189,10 +195,24 @@ void TChessForm::DragReleased(QPoint p) {
   DragSource = nullptr;
   BoardPanel->releaseMouse();
   QPointer<QWidget> target = BoardControlAt(p);
-  const QPoint local = target->mapFrom(BoardPanel, p);
-  if (DragOverAt(target, source, local.x(), local.y())) PieceDragDrop(target, source, local.x(), local.y());
+  const QPoint local = target ? target->mapFrom(BoardPanel, p) : p;
+  const bool dropped = target && DragOverAt(target, source, local.x(), local.y());
+  if (dropped) PieceDragDrop(target, source, local.x(), local.y());
+  // Only a release on the piece's own square is a click that chooses it for a second
+  // click; a drag refused elsewhere leaves nothing chosen and nothing flashing.
+  const BoardGeometry g = Geometry();
+  if (!dropped && source && source == ClickPiece && g.PointSquare(p.x(), p.y()) != g.ControlSquare(RectOf(source)))
+    CancelClickMove();
   if (source) PieceEndDrag(source, target, local.x(), local.y());
   ShapeMouseUp();
+}
+
+void TChessForm::EndPieceDrag() {
+  QWidget* source = DragSource;
+  if (!source) return;
+  DragSource = nullptr;
+  BoardPanel->releaseMouse();
+  PieceEndDrag(source, nullptr, 0, 0);
 }
 
 bool TChessForm::DragOverAt(QWidget* sender, QWidget* source, int x, int y) {
@@ -204,7 +224,7 @@ bool TChessForm::PieceDragOver(QWidget* sender, QWidget* source, int x, int y) {
   auto* piece = AsPieceImage(source);
   if (!piece || piece == DragPiece) return false;
   if (Settings.DragPieces && DragPiece->isVisible()) {
-    const QPoint p = sender->mapTo(BoardPanel, QPoint(x, y));
+    const QPoint p = BoardPanelPoint(sender, QPoint(x, y));
     DragPiece->move(p.x() - Settings.PieceMetrics.PieceWidth / 2, p.y() - Settings.PieceMetrics.PieceHeight / 2);
   }
   const int senderTag = TagOf(sender);
@@ -271,13 +291,28 @@ void TChessForm::PieceEndDrag(QWidget* sender, QWidget*, int, int) {
 
 // ---- The marker arrow passes events to what lies beneath ----------------------------
 
-QWidget* TChessForm::SquareUnderArrow(QWidget* arrow, int x, int y, QPoint& local) const {
-  const std::int16_t square = Geometry().ControlPointSquare(RectOf(arrow), x, y);
-  const int index = LocateSquareAt(square);
+// The arrow is no ancestor of the squares and pieces it lies over, so its points go
+// through the board panel's coordinates (through the screen should the arrow ever lie
+// outside the panel).
+QPoint TChessForm::BoardPanelPoint(const QWidget* w, QPoint p) const {
+  if (w == BoardPanel) return p;
+  if (BoardPanel->isAncestorOf(w)) return w->mapTo(BoardPanel, p);
+  return BoardPanel->mapFromGlobal(w->mapToGlobal(p));
+}
+
+QWidget* TChessForm::ControlUnderArrow(QWidget* arrow, int x, int y, bool pieces, QPoint& local) const {
+  const QPoint onPanel = BoardPanelPoint(arrow, QPoint(x, y));
+  const std::int16_t square = Geometry().PointSquare(onPanel.x(), onPanel.y());
+  int index = pieces ? LocatePieceAt(square) : -1;
+  if (index < 0) index = LocateSquareAt(square);
   if (index < 0) return nullptr;
-  QWidget* shape = BoardControl(index);
-  local = shape->mapFrom(arrow, QPoint(x, y));
-  return shape;
+  QWidget* control = BoardControl(index);
+  local = control->mapFrom(BoardPanel, onPanel);
+  return control;
+}
+
+QWidget* TChessForm::SquareUnderArrow(QWidget* arrow, int x, int y, QPoint& local) const {
+  return ControlUnderArrow(arrow, x, y, false, local);
 }
 
 bool TChessForm::ShapeDragOver(QWidget* sender, QWidget* source, int x, int y) {
@@ -292,16 +327,13 @@ void TChessForm::ShapeDragDrop(QWidget* sender, QWidget* source, int x, int y) {
 }
 
 void TChessForm::ShapeMouseDown(QWidget* sender, orv::TMouseButton button, orv::TShiftState shift, int x, int y) {
-  const std::int16_t square = Geometry().ControlPointSquare(RectOf(sender), x, y);
-  const int pieceIndex = LocatePieceAt(square);
-  if (pieceIndex >= 0) {
-    QWidget* piece = BoardControl(pieceIndex);
-    const QPoint local = piece->mapFrom(sender, QPoint(x, y));
-    PieceMouseDown(piece, button, shift, local.x(), local.y());
-    return;
-  }
   QPoint local;
-  if (QWidget* shape = SquareUnderArrow(sender, x, y, local)) SquareMouseDown(shape, button, shift, local.x(), local.y());
+  QWidget* control = ControlUnderArrow(sender, x, y, true, local);
+  if (!control) return;
+  if (IsOnBoardPiece(control))
+    PieceMouseDown(control, button, shift, local.x(), local.y());
+  else
+    SquareMouseDown(control, button, shift, local.x(), local.y());
 }
 
 // ---- Presses --------------------------------------------------------------------------

@@ -85,7 +85,7 @@ void TChessForm::FinaliseLoad() {
     // would have left.
     if (settings::Settings.ShowECO) LookUpOpening();
     StoreComment();
-    while (!QCoreApplication::closingDown() && UndoMove()) {
+    while (!Terminating() && UndoMove()) {
     }
     FocusGrid();
   }
@@ -103,7 +103,7 @@ bool TChessForm::SaveGame(const std::string& fileName) {
   // The shown ply's comment goes into the game and stays in the panel, so a second save
   // still has it.
   StoreComment();
-  ShowPlyComment();
+  LoadPlyComment();
   GameExt = game::UpperExtension(fileName);
   bool written = false;
   if (GameExt == ".PGN")
