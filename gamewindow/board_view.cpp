@@ -557,8 +557,11 @@ void RepairEngineBoard(const TBoard& board) {
 } // namespace
 
 void TChessForm::DebugBoard() {
+  // A silent replay (a game being loaded) has just listed the moves of this position
+  // while executing or retracting the move, and shows no board to check.
+  if (GameState == gsSilent) return;
   ComputeHints();
-  if (GameState == gsSilent || !Background) return;
+  if (!Background) return;
   bool reported = false;
   const auto report = [&](const std::string& text) {
     if (Settings.Debug) {

@@ -37,8 +37,7 @@ public:
     EngineCancel(); // BoardExecuteMove
     game::SetDisambiguation(move, mover_.data());
     ++ply_;
-    ComputeHints();
-    ComputeHints(); // DebugBoard
+    ComputeHints(); // BoardExecuteMove; the board check lists nothing again in a silent load
     ++r_.Plies;
     return true;
   }
