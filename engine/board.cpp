@@ -2,6 +2,7 @@
 
 #include "engine/move_visitors.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -161,16 +162,8 @@ void ChangePieceType(int type, int square) {
   if (record.Slot > S.LastOfficer[record.Colour]) S.LastOfficer[record.Colour] = int8_t(record.Slot);
 }
 
-void MakeUnmake(const TEngineMove& moveRef, bool takeBack) {
+void MakeUnmakeSpecial(const TEngineMove& moveRef, bool takeBack) {
   const TEngineMove move = moveRef;
-  if (!takeBack) {
-    if (move.Captured != ptNone) RemovePiece(move.To);
-    MovePiece(move.To, move.From);
-  } else {
-    MovePiece(move.From, move.To);
-    if (move.Captured != ptNone) PutPiece(move.Captured, S.Opponent, move.To);
-  }
-  if (move.Special == 0) return;
   if (move.Type == ptKing) {
     int rookTo = 0, rookFrom = 0;
     CastlingRookSquares(move.To, rookTo, rookFrom);
@@ -218,26 +211,134 @@ bool SquareAttacked(int colour, int square) {
   return false;
 }
 
+void FindCheckInfo(TCheckInfo& info) {
+  const TPieceSlot& king = S.PieceList[S.Side][0];
+  info.King = king.Square;
+  info.Pins = 0;
+  info.HasKing = king.Type == ptKing && S.Board[king.Square].Type == ptKing;
+  info.Exact = info.HasKing && !SquareAttacked(S.Opponent, king.Square);
+  if (!info.Exact) return;
+  for (int d = 0; d < 8; ++d) {
+    const int step = Directions[d];
+    int square = king.Square + step;
+    while (OnBoard(square) && IsEmpty(square)) square += step;
+    if (!OnBoard(square) || S.Board[square].Colour != S.Side) continue;
+    const int own = square;
+    square += step;
+    while (OnBoard(square) && IsEmpty(square)) square += step;
+    if (!OnBoard(square)) continue;
+    const TSquareRecord& pinner = S.Board[square];
+    const int slider = d < 4 ? ptRook : ptBishop;
+    if (pinner.Colour == S.Opponent && (pinner.Type == ptQueen || pinner.Type == slider)) {
+      info.PinnedSquare[info.Pins] = uint8_t(own);
+      info.PinStep[info.Pins] = int8_t(step);
+      ++info.Pins;
+    }
+  }
+}
+
+int LegalityByCheckInfo(const TCheckInfo& info, const TEngineMove& move) {
+  if (move.Type == ptKing && move.Special == 0 && info.HasKing && move.From == info.King) {
+    // A victim on the square is taken and attacks nothing; the king must not shield
+    // the squares behind it on a line.
+    TSquareRecord& from = S.Board[info.King];
+    from.Type = ptNone;
+    const bool attacked = SquareAttacked(S.Opponent, move.To);
+    from.Type = ptKing;
+    return attacked ? 1 : 0;
+  }
+  if (!info.Exact || move.Type == ptKing || (move.Special != 0 && move.Type == ptPawn) || move.From == info.King)
+    return -1;
+  // A pinned piece may only move along its line (onto the pinner at the farthest).
+  for (int i = 0; i < info.Pins; ++i)
+    if (move.From == info.PinnedSquare[i])
+      return AttackEntry(int(move.To) - int(info.King)).Step != info.PinStep[i] ? 1 : 0;
+  return 0;
+}
+
+bool LeavesKingInCheckAt(const TCheckInfo& info, const TEngineMove& move) {
+  const int known = LegalityByCheckInfo(info, move);
+  if (known >= 0) return known == 1;
+  MakeUnmake(move, false);
+  const bool attacked = SquareAttacked(S.Opponent, S.PieceList[S.Side][0].Square);
+  MakeUnmake(move, true);
+  return attacked;
+}
+
 namespace {
 
-// The square holds its expected piece and no move since the start position went there.
-bool NeverMoved(int square, int type, int colour) {
-  if (!HoldsPiece(square, type, colour)) return false;
-  for (int k = S.Top - 1; k >= HistoryBottom && IsMove(S.MoveStack[k]); --k)
-    if (S.MoveStack[k].To == square) return false;
-  return true;
+// Bits of the squares whose pieces castle: e1 a1 h1, e8 a8 h8.
+uint8_t CastlingSquareBit(int square) {
+  switch (square) {
+  case 0x04: return 1;
+  case 0x00: return 2;
+  case 0x07: return 4;
+  case 0x74: return 8;
+  case 0x70: return 16;
+  case 0x77: return 32;
+  default: return 0;
+  }
+}
+
+// What the last scan of the history (the entries below 0) found, for the entry it
+// started from; valid while no history entry has been written since.
+struct THistoryScan {
+  uint32_t Generation;
+  int From;
+  uint8_t Touched;
+};
+uint32_t HistoryGeneration = 1;
+THistoryScan HistoryScan{0, 0, 0};
+
+// The castling squares that a move since the start position went to (from the last
+// move made down to the first no-move). The search path above the history is at most
+// a few dozen entries; the history itself is scanned once while it stays as it is.
+uint8_t TouchedCastlingSquares() {
+  uint8_t touched = 0;
+  int k = S.Top - 1;
+  for (; k >= 0; --k) {
+    const TEngineMove& m = S.MoveStack[k];
+    if (!IsMove(m)) return touched;
+    touched |= CastlingSquareBit(m.To);
+  }
+  if (HistoryScan.Generation != HistoryGeneration || HistoryScan.From != k) {
+    uint8_t history = 0;
+    for (int i = k; i >= HistoryBottom && IsMove(S.MoveStack[i]); --i) history |= CastlingSquareBit(S.MoveStack[i].To);
+    HistoryScan = THistoryScan{HistoryGeneration, k, history};
+  }
+  return uint8_t(touched | HistoryScan.Touched);
+}
+
+// The castling rights that the pieces on their home squares still allow, before the
+// history is read: the start rights, the king and the rooks in place.
+uint8_t HomeCastlingRights(int colour) {
+  const int home = colour == White ? 0x00 : 0x70;
+  const uint8_t start = S.StartCastling[colour];
+  if ((start & (csQueenSide | csKingSide)) == 0 || !HoldsPiece(home + 4, ptKing, colour)) return 0;
+  uint8_t rights = 0;
+  if ((start & csQueenSide) && HoldsPiece(home + 0, ptRook, colour)) rights |= csQueenSide;
+  if ((start & csKingSide) && HoldsPiece(home + 7, ptRook, colour)) rights |= csKingSide;
+  return rights;
+}
+
+// Keeps of the home rights those whose king and rook never moved.
+uint8_t UnmovedRights(int colour, uint8_t rights) {
+  if (rights == 0) return 0;
+  const int home = colour == White ? 0x00 : 0x70;
+  const uint8_t touched = TouchedCastlingSquares();
+  if (touched & CastlingSquareBit(home + 4)) return 0;
+  if (touched & CastlingSquareBit(home + 0)) rights &= uint8_t(~csQueenSide);
+  if (touched & CastlingSquareBit(home + 7)) rights &= uint8_t(~csKingSide);
+  return rights;
 }
 
 } // namespace
 
-uint8_t CastlingRights(int colour) {
-  const int home = colour == White ? 0x00 : 0x70;
-  if (!NeverMoved(home + 4, ptKing, colour)) return 0;
-  uint8_t rights = 0;
-  if ((S.StartCastling[colour] & csQueenSide) && NeverMoved(home + 0, ptRook, colour)) rights |= csQueenSide;
-  if ((S.StartCastling[colour] & csKingSide) && NeverMoved(home + 7, ptRook, colour)) rights |= csKingSide;
-  return rights;
-}
+void HistoryEntriesChanged() { ++HistoryGeneration; }
+
+// A square is unmoved when it holds its expected piece and no move since the start
+// position went there.
+uint8_t CastlingRights(int colour) { return UnmovedRights(colour, HomeCastlingRights(colour)); }
 
 bool IsReversible(const TEngineMove& move) {
   return move.Type != ptNone && move.Type != ptPawn && move.Captured == ptNone && move.Special == 0;
@@ -305,10 +406,12 @@ bool IsPseudoLegal(const TEngineMove& move) {
   if (!OnBoard(to) || !OnBoard(from)) return false;
   if (move.Special != 0 && move.Type == ptKing) {
     const uint8_t needed = to > from ? csKingSide : csQueenSide;
-    if ((CastlingRights(S.Side) & needed) == 0) return false;
     const int crossed = (to + from) / 2;
+    // The cheap tests first; the history is read only when castling could be possible.
+    if ((HomeCastlingRights(S.Side) & needed) == 0) return false;
     if (!IsEmpty(to) || !IsEmpty(crossed)) return false;
     if (needed == csQueenSide && !IsEmpty(to - 1)) return false;
+    if ((UnmovedRights(S.Side, needed) & needed) == 0) return false;
     return !SquareAttacked(S.Opponent, from) && !SquareAttacked(S.Opponent, to) &&
            !SquareAttacked(S.Opponent, crossed);
   }
@@ -362,12 +465,157 @@ void GenerateMoves() {
   S.MoveCursor = 0;
   const int side = S.Side;
   const int opponent = S.Opponent;
-  for (int slot = 1; slot <= S.LastSlot[opponent]; ++slot)
-    if (S.PieceList[opponent][slot].Type != ptNone) CapturesOn(S.PieceList[opponent][slot].Square);
-  movegen::VisitCastling(Collect);
-  for (int slot = S.LastSlot[side]; slot >= 0; --slot)
-    if (S.PieceList[side][slot].Type != ptNone) PieceMoves(S.PieceList[side][slot].Square);
-  movegen::VisitEnPassant(Collect);
+  // One walk over each piece's lines finds its quiet moves, kept for step 3, and the
+  // victims it attacks, noted per victim slot for step 1 (VisitAllCaptures' buckets).
+  TEngineMove quiet[MoveListSize];
+  int quietCount = 0;
+  auto keepQuiet = [&](const TEngineMove& move) {
+    if (quietCount < MoveListSize) quiet[quietCount++] = move;
+    return false;
+  };
+  uint8_t count[16] = {};
+  uint8_t attackers[16][16];
+  for (int slot = S.LastSlot[side]; slot >= 0; --slot) {
+    const TPieceSlot piece = S.PieceList[side][slot];
+    if (piece.Type == ptNone) continue;
+    if (piece.Type == ptPawn) {
+      movegen::VisitPieceMoves(piece.Square, keepQuiet);
+      continue;
+    }
+    const int from = piece.Square;
+    TEngineMove m{0, uint8_t(from), 0, piece.Type, 0};
+    auto reach = [&](int to) {
+      const TSquareRecord& r = S.Board[to];
+      if (r.Type == ptNone) {
+        m.To = uint8_t(to);
+        keepQuiet(m);
+        return true;
+      }
+      if (r.Colour == opponent && r.Slot >= 1 && r.Slot < 16) attackers[r.Slot][count[r.Slot]++] = uint8_t(slot);
+      return false;
+    };
+    switch (piece.Type) {
+    case ptKing:
+      for (int d = 7; d >= 0; --d)
+        if (OnBoard(from + Directions[d])) reach(from + Directions[d]);
+      break;
+    case ptKnight:
+      for (int k = 7; k >= 0; --k)
+        if (OnBoard(from + KnightSteps[k])) reach(from + KnightSteps[k]);
+      break;
+    default: {
+      const int first = piece.Type == ptBishop ? 4 : 0;
+      const int last = piece.Type == ptRook ? 3 : 7;
+      for (int d = last; d >= first; --d)
+        for (int to = from + Directions[d]; OnBoard(to) && reach(to); to += Directions[d]) {
+        }
+      break;
+    }
+    }
+  }
+  TEngineMove current = S.CurrentMove;
+  auto keep = [&current](const TEngineMove& move) {
+    if (S.MoveCount < MoveListSize) S.MoveList[++S.MoveCount] = move;
+    current = move;
+    return false;
+  };
+  for (int victim = 1; victim <= S.LastSlot[opponent]; ++victim) {
+    const TPieceSlot target = S.PieceList[opponent][victim];
+    if (target.Type == ptNone) continue;
+    movegen::VisitPawnCapturesOn(target.Square, keep);
+    TEngineMove m{target.Square, 0, 0, ptPawn, S.Board[target.Square].Type};
+    for (int i = 0; i < count[victim]; ++i) {
+      const TPieceSlot officer = S.PieceList[side][attackers[victim][i]];
+      m.From = officer.Square;
+      m.Type = officer.Type;
+      keep(m);
+    }
+  }
+  movegen::VisitCastling(keep);
+  if (quietCount > 0) {
+    const int room = std::max(0, std::min(quietCount, MoveListSize - S.MoveCount));
+    std::memcpy(&S.MoveList[S.MoveCount + 1], quiet, sizeof(TEngineMove) * std::size_t(room));
+    S.MoveCount = int16_t(S.MoveCount + room);
+    current = quiet[quietCount - 1];
+  }
+  movegen::VisitEnPassant(keep);
+  S.CurrentMove = current;
+}
+
+namespace {
+
+// Everything the generator reads.
+struct TGenerationKey {
+  TSquareRecord Board[120];
+  TPieceSlot PieceList[2][16];
+  int8_t LastOfficer[2];
+  int8_t LastSlot[2];
+  uint8_t Side;
+  uint8_t Opponent;
+  uint8_t NoMoveYet;
+  uint8_t Touched; // castling squares moved to, when castling is possible at all
+  TEngineMove Last;
+  uint8_t StartCastling[2];
+  int16_t StartEnPassant;
+};
+
+struct TGenerationMemo {
+  uint32_t Stamp; // 0: empty
+  TGenerationKey Key;
+  int16_t Count;
+  TEngineMove Moves[MoveListSize];
+};
+TGenerationMemo Memo[2]; // by side to move
+uint32_t LastStamp = 0;
+
+void MakeGenerationKey(TGenerationKey& key) {
+  std::memset(&key, 0, sizeof(key));
+  std::memcpy(key.Board, S.Board, sizeof(key.Board));
+  std::memcpy(key.PieceList, S.PieceList, sizeof(key.PieceList));
+  std::memcpy(key.LastOfficer, S.LastOfficer, sizeof(key.LastOfficer));
+  std::memcpy(key.LastSlot, S.LastSlot, sizeof(key.LastSlot));
+  key.Side = S.Side;
+  key.Opponent = S.Opponent;
+  key.NoMoveYet = NoMoveMadeYet();
+  key.Touched = HomeCastlingRights(S.Side) != 0 ? TouchedCastlingSquares() : 0;
+  key.Last = LastMove();
+  key.StartCastling[0] = S.StartCastling[0];
+  key.StartCastling[1] = S.StartCastling[1];
+  key.StartEnPassant = S.StartEnPassant;
+}
+
+// The key of the working copy compared in place, without building it.
+bool KeyMatches(const TGenerationKey& key) {
+  if (std::memcmp(key.Board, S.Board, sizeof(key.Board)) != 0 ||
+      std::memcmp(key.PieceList, S.PieceList, sizeof(key.PieceList)) != 0)
+    return false;
+  if (std::memcmp(key.LastOfficer, S.LastOfficer, sizeof(key.LastOfficer)) != 0 ||
+      std::memcmp(key.LastSlot, S.LastSlot, sizeof(key.LastSlot)) != 0)
+    return false;
+  if (key.Side != S.Side || key.Opponent != S.Opponent || key.NoMoveYet != uint8_t(NoMoveMadeYet()) ||
+      !SameMove(key.Last, LastMove()) || key.StartCastling[0] != S.StartCastling[0] ||
+      key.StartCastling[1] != S.StartCastling[1] || key.StartEnPassant != S.StartEnPassant)
+    return false;
+  return key.Touched == (HomeCastlingRights(S.Side) != 0 ? TouchedCastlingSquares() : 0);
+}
+
+} // namespace
+
+uint32_t GenerateMovesRemembered() {
+  TGenerationMemo& memo = Memo[S.Side & 1];
+  if (memo.Stamp != 0 && KeyMatches(memo.Key)) {
+    S.MoveCount = memo.Count;
+    S.MoveCursor = 0;
+    std::memcpy(&S.MoveList[1], memo.Moves, sizeof(TEngineMove) * std::size_t(memo.Count));
+    return memo.Stamp;
+  }
+  GenerateMoves();
+  MakeGenerationKey(memo.Key);
+  if (++LastStamp == 0) LastStamp = 1;
+  memo.Stamp = LastStamp;
+  memo.Count = S.MoveCount;
+  std::memcpy(memo.Moves, &S.MoveList[1], sizeof(TEngineMove) * std::size_t(S.MoveCount));
+  return memo.Stamp;
 }
 
 void NextMove() {

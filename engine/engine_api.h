@@ -31,6 +31,8 @@ enum TEngineStatus : uint8_t {
 // Positions and moves. A null board means the standard start; a null info means both
 // castling rights, no en-passant square, half-move clock 0 and status 0.
 uint8_t EngineInit(const TBoard* board, const TPositionInfo* info);
+// Whether EngineInit takes the position (it refuses what the comment above names).
+bool EngineAcceptsPosition(const TBoard* board, const TPositionInfo* info);
 void EngineDone();
 uint8_t EngineSetSide(uint8_t colour);
 uint8_t EngineSetDepth(int16_t depth);        // clamped to 1..23

@@ -18,16 +18,39 @@ constexpr int16_t MateInOneScore = 31872;
 constexpr int16_t ResignLow = -25500;
 constexpr int16_t ResignHigh = -2176;
 
+// What was found for the position and side of a generation stamp.
+struct TLegalMemo {
+  uint32_t Stamp;
+  bool HasLegalMove;
+};
+TLegalMemo LegalMemo{0, false};
+
+struct TListMemo {
+  uint32_t Stamp;
+  int Limit;
+  int Count;
+  uint8_t Result;
+  TMoveRecord Records[MoveListSize + 1];
+};
+TListMemo ListMemo[2]; // by side to move
+
 bool SideHasLegalMove() {
   bool found = false;
   ++S.Top;
-  GenerateMoves();
+  const uint32_t stamp = GenerateMovesRemembered();
+  if (LegalMemo.Stamp == stamp) {
+    --S.Top;
+    return LegalMemo.HasLegalMove;
+  }
+  TCheckInfo check;
+  FindCheckInfo(check);
   for (NextMove(); IsMove(S.CurrentMove); NextMove())
-    if (!LeavesKingInCheck(S.CurrentMove)) {
+    if (!LeavesKingInCheckAt(check, S.CurrentMove)) {
       found = true;
       break;
     }
   --S.Top;
+  LegalMemo = TLegalMemo{stamp, found};
   return found;
 }
 
@@ -119,9 +142,12 @@ TMoveStatus WorkingGameState(int16_t& halfMoves, int16_t& mateIn) {
   return msNormal;
 }
 
+bool EngineAcceptsPosition(const TBoard* board, const TPositionInfo* info) {
+  return (!board || BoardFitsEngine(*board)) && (!info || EnPassantFits(board, *info));
+}
+
 uint8_t EngineInit(const TBoard* board, const TPositionInfo* info) {
-  if (board && !BoardFitsEngine(*board)) return ecRefused;
-  if (info && !EnPassantFits(board, *info)) return ecRefused;
+  if (!EngineAcceptsPosition(board, info)) return ecRefused;
   // The old task goes first: the working copy about to be cleared is the only other
   // record of it.
   StopEngineTask();
@@ -183,7 +209,12 @@ uint8_t EngineMakeMove(const TMoveRecord& pattern) {
                         (wait == TTaskWait::SliceEnd && (S.Flags & efPondering) && !(S.Flags & efThinking));
   if (!accepted) return ecRefused;
   const int16_t plyBefore = S.PlyCount;
-  SendCommand(cmUserMove);
+  // An idle task would only play the move and wait again: play it here, without the
+  // two switches.
+  if (wait == TTaskWait::Command && TaskAlive() && S.TaskContext.Generation == TaskGeneration())
+    ApplyUserMove();
+  else
+    SendCommand(cmUserMove);
   StoreEngineState();
   return S.PlyCount == plyBefore + 1 ? fmFound : ecRefused;
 }
@@ -301,20 +332,32 @@ uint8_t EngineSideToMove() {
   return S.Side;
 }
 
-uint8_t EngineListMoves(const TMoveRecord& pattern, TMoveRecord* list, int n) {
-  if (!LoadEngineState()) return 1;
+namespace {
+
+// EngineListMoves on the working copy as it stands.
+uint8_t ListWorkingMoves(const TMoveRecord& pattern, TMoveRecord* list, int n) {
   n = std::max(n, 0);
   TEngineMove wanted;
   MoveRecordToEngineMove(pattern, wanted);
   int count = 0;
   ++S.Top;
-  GenerateMoves();
+  const uint32_t stamp = GenerateMovesRemembered();
+  // The window asks for every move of a position (an empty pattern) more than once.
+  const bool everyMove = wanted.Type == ptNone && !OnBoard(wanted.To) && !OnBoard(wanted.From);
+  TListMemo& memo = ListMemo[S.Side & 1];
+  if (everyMove && memo.Stamp == stamp && memo.Limit == n) {
+    --S.Top;
+    std::memcpy(list, memo.Records, sizeof(TMoveRecord) * std::size_t(memo.Count + 1));
+    return memo.Result;
+  }
+  TCheckInfo check;
+  FindCheckInfo(check);
   for (NextMove(); IsMove(S.CurrentMove) && count <= n; NextMove()) {
     const TEngineMove m = S.CurrentMove;
     if (wanted.Type != ptNone && wanted.Type != m.Type) continue;
     if (OnBoard(wanted.To) && wanted.To != m.To) continue;
     if (OnBoard(wanted.From) && wanted.From != m.From) continue;
-    if (LeavesKingInCheck(m)) continue;
+    if (LeavesKingInCheckAt(check, m)) continue;
     EngineMoveToMoveRecord(m, list[count]);
     ++count;
   }
@@ -325,15 +368,30 @@ uint8_t EngineListMoves(const TMoveRecord& pattern, TMoveRecord* list, int n) {
     result = 3;
   }
   std::memset(&list[count], 0, sizeof(TMoveRecord));
+  if (everyMove && count <= MoveListSize) {
+    memo.Stamp = stamp;
+    memo.Limit = n;
+    memo.Count = count;
+    memo.Result = result;
+    std::memcpy(memo.Records, list, sizeof(TMoveRecord) * std::size_t(count + 1));
+  }
   return result;
 }
 
+} // namespace
+
+uint8_t EngineListMoves(const TMoveRecord& pattern, TMoveRecord* list, int n) {
+  if (!LoadEngineState()) return 1;
+  return ListWorkingMoves(pattern, list, n);
+}
+
+// The moves of the other side in the same position; the stored state stays as it was.
 uint8_t EngineListOpponentMoves(const TMoveRecord& pattern, TMoveRecord* list, int n) {
   if (!LoadEngineState()) return 1;
   const uint8_t side = S.Side;
-  EngineSetSide(S.Opponent);
-  const uint8_t result = EngineListMoves(pattern, list, n);
-  EngineSetSide(side);
+  SetSide(S.Opponent);
+  const uint8_t result = ListWorkingMoves(pattern, list, n);
+  SetSide(side);
   return result;
 }
 

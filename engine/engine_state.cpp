@@ -1,5 +1,7 @@
 #include "engine/engine_state.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "engine/board.h"
@@ -17,13 +19,37 @@ constexpr int32_t MoveWatchDefault = 180;
 
 } // namespace
 
+// Copies the live part of the block: everything but the move-stack entries below the
+// start marker (no scan of the history reads past it), the move list behind its last
+// move, and the piece-square tables, which each search builds anew in the working copy
+// and which only the search reads, in the working copy too. The parts left out keep
+// what they held in the target.
+void CopyLiveState(TEngineState& to, const TEngineState& from) {
+  auto* target = reinterpret_cast<unsigned char*>(&to);
+  const auto* source = reinterpret_cast<const unsigned char*>(&from);
+  auto copy = [&](std::size_t begin, std::size_t end) { std::memcpy(target + begin, source + begin, end - begin); };
+
+  constexpr std::size_t stack = offsetof(TEngineState, MoveStack);
+  copy(0, stack);
+  // Game moves are counted from the start position, so the marker lies that many
+  // entries below the last move (below -1 while a search or ponder move is on top).
+  const int marker = std::clamp(std::min<int>(from.Top, -1) - from.PlyCount, HistoryBottom, MaxPly);
+  copy(stack + std::size_t(marker - HistoryBottom) * sizeof(TEngineMove), offsetof(TEngineState, PieceSquare));
+  const std::size_t list = offsetof(TEngineState, MoveList);
+  copy(offsetof(TEngineState, CurrentMove), list);
+  const int moves = std::clamp<int>(from.MoveCount, 0, MoveListSize);
+  copy(list, list + std::size_t(moves + 1) * sizeof(TEngineMove));
+  copy(offsetof(TEngineState, MoveCount), sizeof(TEngineState));
+}
+
 bool LoadEngineState() {
   if (StoredEngineState.Tag != EngineTag) return false;
-  std::memcpy(&EngineState, &StoredEngineState, sizeof(TEngineState));
+  CopyLiveState(EngineState, StoredEngineState);
+  HistoryEntriesChanged();
   return true;
 }
 
-void StoreEngineState() { std::memcpy(&StoredEngineState, &EngineState, sizeof(TEngineState)); }
+void StoreEngineState() { CopyLiveState(StoredEngineState, EngineState); }
 
 void InitEngineUnit() {
   std::memset(&EngineState, 0, sizeof(TEngineState));
@@ -36,6 +62,7 @@ void InitEngineUnit() {
 void ClearWorkingCopy() {
   TEngineState& s = EngineState;
   std::memset(&s, 0, sizeof(s));
+  HistoryEntriesChanged();
   for (int i = HistoryBottom; i <= MaxPly; ++i) s.MoveStack[i] = NoMove;
   for (auto& m : s.BestLine) m = NoMove;
   for (auto& m : s.PredictedLine) m = NoMove;

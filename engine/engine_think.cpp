@@ -36,7 +36,11 @@ uint8_t EnginePonder() {
 }
 
 uint8_t EngineCancel() {
-  if (!LoadEngineState()) return 1;
+  if (StoredEngineState.Tag != EngineTag) return 1;
+  // An idle task takes a cancel and waits again at once: nothing to hand over, and
+  // nothing to load.
+  if (EngineTaskWait() == TTaskWait::Command) return 0;
+  LoadEngineState();
   SendCommand(cmCancel);
   StoreEngineState();
   return 0;

@@ -25,9 +25,10 @@ TEngineState& S = EngineState;
 
 int RankOf(int square) { return square >> 4; }
 int FileOf(int square) { return square & 15; }
-// Rank counted from the colour's own side, 0..7. Files are the board's files for
-// both colours: the pawn file factors favour the d and e files of either side.
+// Rank and file counted from the colour's own side, 0..7: black sees the board turned
+// round, so its d-pawn has the value of white's e-pawn.
 int RelativeRank(int colour, int square) { return colour == White ? RankOf(square) : 7 - RankOf(square); }
+int RelativeFile(int colour, int square) { return colour == White ? FileOf(square) : 7 - FileOf(square); }
 int SquareAt(int colour, int file, int relativeRank) {
   return (colour == White ? relativeRank : 7 - relativeRank) * 16 + file;
 }
@@ -97,10 +98,10 @@ void PrepareEvaluation() {
     }
   }
 
-  // 4. Line mobility. Decision: each piece passed on the way that is neither a queen
-  // (of either colour) nor a piece of the entry's kind and colour (a rook for the rook
-  // entry, a bishop for the bishop entry) halves the weight of every square behind it
-  // once more; the walk ends after the first pawn.
+  // 4. Line mobility. Each piece passed on the way that is neither a queen nor a piece
+  // of the entry's kind (a rook for the rook entry, a bishop for the bishop entry), of
+  // either colour, halves the weight of every square behind it once more; the walk
+  // ends after the first pawn.
   uint8_t mobility[2][2][128] = {}; // [colour][0 rook, 1 bishop][square]
   for (int c = 0; c < 2; ++c)
     for (int sq = 0; sq < 128; ++sq) {
@@ -114,7 +115,7 @@ void PrepareEvaluation() {
           sum += weight[c][to] >> std::min(shift, 8);
           const TSquareRecord& r = S.Board[to];
           if (r.Type == ptPawn) break;
-          if (r.Type != ptNone && r.Type != ptQueen && !(r.Type == ownKind && r.Colour == c)) ++shift;
+          if (r.Type != ptNone && r.Type != ptQueen && r.Type != ownKind) ++shift;
         }
         sums[kind] += sum / 4;
       }
@@ -156,7 +157,8 @@ void PrepareEvaluation() {
         Table(c, ptKnight, sq) = int16_t(targets / 2 - 3 * cd);
       }
       if (rank != 0 && rank != 7)
-        Table(c, ptPawn, sq) = int16_t((rank + 2) * PawnFileFactor[file] + PawnRankBonus[rank] - 12);
+        Table(c, ptPawn, sq) =
+            int16_t((rank + 2) * PawnFileFactor[RelativeFile(c, sq)] + PawnRankBonus[rank] - 12);
     }
 
   // 6. Pawn files by relative rank.

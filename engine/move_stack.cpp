@@ -6,43 +6,24 @@ namespace {
 
 TEngineState& S = EngineState;
 
-void ExchangeSides() {
-  const uint8_t side = S.Side;
-  S.Side = S.Opponent;
-  S.Opponent = side;
-}
-
 } // namespace
 
-void MakeGameMove(const TEngineMove& move) {
-  ++S.Top;
-  ++S.PlyCount;
-  MakeUnmake(move, false);
-  ExchangeSides();
-  S.MoverColour = S.Side;
-}
-
-void UnmakeGameMove(const TEngineMove& move) {
-  ExchangeSides();
-  S.MoverColour = S.Side;
-  MakeUnmake(move, true);
-  --S.PlyCount;
-  --S.Top;
-}
-
 void ResetMoveStack() {
+  HistoryEntriesChanged();
   S.Top = -1;
   S.MoveStack[-1] = NoMove;
 }
 
 void RebaseMoveStack() {
   if (S.Top >= -1) return;
+  HistoryEntriesChanged();
   const int shift = -1 - S.Top;
   for (int i = S.Top; i >= HistoryBottom; --i) S.MoveStack[i + shift] = S.MoveStack[i];
   S.Top = -1;
 }
 
 void CommitMove() {
+  HistoryEntriesChanged();
   --S.Top;
   for (int i = HistoryBottom; i <= S.Top; ++i) S.MoveStack[i] = S.MoveStack[i + 1];
   S.MoveStack[HistoryBottom] = NoMove;
@@ -59,6 +40,7 @@ void PlayMove(const TEngineMove& move) {
 }
 
 void PlayUserMove() {
+  HistoryEntriesChanged();
   S.MoveStack[S.Top + 1] = S.FoundMove;
   S.LastUserMove = S.FoundMove;
   ClearPrediction();
@@ -75,7 +57,7 @@ bool LeavesKingInCheck(const TEngineMove& move) {
 uint8_t FindMove(const TEngineMove& pattern) {
   ++S.Top;
   S.FoundMove = NoMove;
-  GenerateMoves();
+  GenerateMovesRemembered();
   for (NextMove(); IsMove(S.CurrentMove); NextMove()) {
     const TEngineMove& m = S.CurrentMove;
     if (pattern.Type != 0 && pattern.Type != m.Type) continue;

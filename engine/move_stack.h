@@ -8,8 +8,31 @@
 #include "engine/engine_records.h"
 #include "engine/engine_state.h"
 
-void MakeGameMove(const TEngineMove& move);
-void UnmakeGameMove(const TEngineMove& move);
+#include "engine/board.h"
+
+// Inline: perft and the game-move paths make and take back every move they try.
+inline void MakeGameMove(const TEngineMove& move) {
+  TEngineState& s = EngineState;
+  ++s.Top;
+  if (s.Top < 0) HistoryEntriesChanged(); // the caller has just written this entry
+  ++s.PlyCount;
+  MakeUnmake(move, false);
+  const uint8_t side = s.Side;
+  s.Side = s.Opponent;
+  s.Opponent = side;
+  s.MoverColour = s.Side;
+}
+
+inline void UnmakeGameMove(const TEngineMove& move) {
+  TEngineState& s = EngineState;
+  const uint8_t side = s.Side;
+  s.Side = s.Opponent;
+  s.Opponent = side;
+  s.MoverColour = s.Side;
+  MakeUnmake(move, true);
+  --s.PlyCount;
+  --s.Top;
+}
 void ResetMoveStack();
 void RebaseMoveStack();
 void CommitMove();

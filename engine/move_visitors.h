@@ -40,9 +40,8 @@ template <class Visit> bool VisitPromotions(TEngineMove move, Visit&& visit) {
   return false;
 }
 
-// Every capture of the piece on the square: pawns first (lower file first), then the
-// other pieces from the last officer slot down.
-template <class Visit> bool VisitCapturesOn(int square, Visit&& visit) {
+// The pawn captures of the piece on the square, lower file first.
+template <class Visit> bool VisitPawnCapturesOn(int square, Visit&& visit) {
   const TEngineState& s = EngineState;
   TEngineMove m{uint8_t(square), 0, 0, ptPawn, s.Board[square].Type};
   const int behind = square - PawnStep(s.Side);
@@ -54,7 +53,15 @@ template <class Visit> bool VisitCapturesOn(int square, Visit&& visit) {
     m.Special = 0;
     if (lastRank ? VisitPromotions(m, visit) : visit(m)) return true;
   }
-  m.Special = 0;
+  return false;
+}
+
+// Every capture of the piece on the square: pawns first (lower file first), then the
+// other pieces from the last officer slot down.
+template <class Visit> bool VisitCapturesOn(int square, Visit&& visit) {
+  const TEngineState& s = EngineState;
+  if (VisitPawnCapturesOn(square, visit)) return true;
+  TEngineMove m{uint8_t(square), 0, 0, ptPawn, s.Board[square].Type};
   for (int slot = s.LastOfficer[s.Side]; slot >= 0; --slot) {
     const TPieceSlot piece = s.PieceList[s.Side][slot];
     if (piece.Type == ptNone || piece.Type == ptPawn) continue;
@@ -62,6 +69,62 @@ template <class Visit> bool VisitCapturesOn(int square, Visit&& visit) {
     m.From = piece.Square;
     m.Type = piece.Type;
     if (visit(m)) return true;
+  }
+  return false;
+}
+
+// Every capture of the side to move in the order of VisitCapturesOn for each opponent
+// slot from 1 up (the king is never a victim), leaving out the victim on `skip`. Each
+// officer's lines are walked once and its victims noted in one bucket per victim slot;
+// the officers are visited from the last slot down, so every bucket holds them in the
+// order of VisitCapturesOn.
+template <class Visit> bool VisitAllCaptures(int skip, Visit&& visit) {
+  const TEngineState& s = EngineState;
+  const int side = s.Side;
+  const int opponent = s.Opponent;
+  uint8_t count[16] = {};
+  uint8_t attackers[16][16];
+  for (int slot = s.LastOfficer[side]; slot >= 0; --slot) {
+    const TPieceSlot piece = s.PieceList[side][slot];
+    if (piece.Type == ptNone || piece.Type == ptPawn) continue;
+    auto note = [&](int square) {
+      const TSquareRecord& r = s.Board[square];
+      if (r.Type != ptNone && r.Colour == opponent && r.Slot >= 1 && r.Slot < 16)
+        attackers[r.Slot][count[r.Slot]++] = uint8_t(slot);
+    };
+    const int from = piece.Square;
+    switch (piece.Type) {
+    case ptKing:
+      for (int step : Directions)
+        if (OnBoard(from + step)) note(from + step);
+      break;
+    case ptKnight:
+      for (int step : KnightSteps)
+        if (OnBoard(from + step)) note(from + step);
+      break;
+    default: {
+      const int first = piece.Type == ptBishop ? 4 : 0;
+      const int last = piece.Type == ptRook ? 3 : 7;
+      for (int d = first; d <= last; ++d) {
+        int square = from + Directions[d];
+        while (OnBoard(square) && IsEmptySquare(square)) square += Directions[d];
+        if (OnBoard(square)) note(square);
+      }
+      break;
+    }
+    }
+  }
+  for (int victim = 1; victim <= s.LastSlot[opponent]; ++victim) {
+    const TPieceSlot target = s.PieceList[opponent][victim];
+    if (target.Type == ptNone || target.Square == skip) continue;
+    if (VisitPawnCapturesOn(target.Square, visit)) return true;
+    TEngineMove m{target.Square, 0, 0, ptPawn, s.Board[target.Square].Type};
+    for (int i = 0; i < count[victim]; ++i) {
+      const TPieceSlot officer = s.PieceList[side][attackers[victim][i]];
+      m.From = officer.Square;
+      m.Type = officer.Type;
+      if (visit(m)) return true;
+    }
   }
   return false;
 }

@@ -39,6 +39,8 @@ struct TNode {
   bool NullWindow;
   bool ChildFollow;
   TNodeRecord Child;
+  bool CheckKnown; // Check holds the position's check and pin information
+  TCheckInfo Check;
   TEngineMove LineBuffer[MaxPly + 1];
 };
 
@@ -97,8 +99,17 @@ bool TryMakeMove(TNode& node, const TEngineMove& move) {
     node.Best = std::max(node.Best, node.Child.NodeValue);
     return true;
   }
+  // Full-width nodes try many moves: their legality comes from the check and pin
+  // information found once. Quiescence nodes try a few captures, each tested after it
+  // is made.
+  if (!node.CheckKnown && !node.QuiescenceNode) {
+    FindCheckInfo(node.Check);
+    node.CheckKnown = true;
+  }
+  const int known = node.CheckKnown ? LegalityByCheckInfo(node.Check, move) : -1;
+  if (known == 1) return true;
   MakeUnmake(move, false);
-  if (SquareAttacked(S.Opponent, KingSquare(S.Side))) {
+  if (known < 0 && SquareAttacked(S.Opponent, KingSquare(S.Side))) {
     MakeUnmake(move, true);
     return true;
   }
@@ -138,8 +149,10 @@ bool DrawCheck(TNode& node) {
 bool SearchMove(TNode& node, const TEngineMove& moveRef) {
   const TEngineMove move = moveRef;
   const int top = S.Top;
+  // Each move is tried once. The line move comes first even when it is a killer too
+  // (every node's best move becomes one), so killers are skipped only after phase 0.
   if (node.Phase != phLine && SameMove(move, node.Line[top])) return false;
-  if (!node.QuiescenceNode && node.Phase != phKiller &&
+  if (!node.QuiescenceNode && node.Phase != phLine && node.Phase != phKiller &&
       (SameMove(move, Search.Killer[top][0]) || SameMove(move, Search.Killer[top][1])))
     return false;
   S.MoveStack[top] = move;
@@ -222,11 +235,9 @@ void SearchMoves(TNode& node) {
   }
 
   node.Phase = phCapture;
-  for (int slot = 1; slot <= S.LastSlot[S.Opponent]; ++slot) {
-    const TPieceSlot victim = S.PieceList[S.Opponent][slot];
-    if (victim.Type == ptNone || (IsMove(last) && victim.Square == last.To)) continue;
-    if (SearchCapturesOn(node, victim.Square)) return;
-  }
+  if (movegen::VisitAllCaptures(IsMove(last) ? int(last.To) : NoSquare,
+                                [&](const TEngineMove& m) { return SearchMove(node, m); }))
+    return;
 
   if (node.QuiescenceNode) {
     node.Phase = phSeventhPawn;

@@ -557,8 +557,11 @@ void RepairEngineBoard(const TBoard& board) {
 } // namespace
 
 void TChessForm::DebugBoard() {
+  // A silent replay (a game being loaded) has just listed the moves of this position
+  // while executing or retracting the move, and shows no board to check.
+  if (GameState == gsSilent) return;
   ComputeHints();
-  if (GameState == gsSilent || !Background) return;
+  if (!Background) return;
   bool reported = false;
   const auto report = [&](const std::string& text) {
     if (Settings.Debug) {
@@ -579,13 +582,13 @@ void TChessForm::DebugBoard() {
     TBoardCell piece{std::uint8_t(PieceTypeOfTag(image->tag())), std::uint8_t(PieceColourOfTag(image->tag())), 0, 0};
     const std::string name = game::PieceFullName(Texts(), piece);
     const std::int16_t square = g.ControlSquare(RectOf(image));
-    if (image->tag() & kTagDragging) {
+    // The piece being dragged is the drag's source; DragPiece only shows it.
+    if (image == DragSource) {
       if (image->tag() & kTagTaken)
         report("Internal Error D1: Taken " + name + " is still in drag mode.");
       else
         report("Internal Error D2: " + name + " on " + SquareText(std::uint16_t(square)) + " is still in drag mode.");
-      image->endDrag(nullptr, 0, 0);
-      image->setTag(image->tag() & ~kTagDragging);
+      EndPieceDrag();
     }
     if (!IsOnBoardPiece(image)) continue;
     const int file = SquareFile(square), rank = SquareRank(square);

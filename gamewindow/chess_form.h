@@ -44,9 +44,14 @@ class QPainter;
 class QRect;
 class QMenu;
 class QPlainTextEdit;
+class QPrinter;
 class QTableWidget;
 class QTimer;
 class QToolButton;
+
+namespace game {
+struct TFenPosition;
+}
 
 namespace gamewindow {
 
@@ -202,6 +207,8 @@ public:
   bool UndoMove();
   bool RedoMove();
   void GotoMove(int ply, bool silent);
+  // The window is closing (or the application ending): long replays and waits stop.
+  bool Terminating() const;
   void BoardSetupMode(bool clear);
 
   // ---- Start-up, run modes and shut-down --------------------------------------------
@@ -306,6 +313,7 @@ public:
   void MovePieceAt(std::int16_t from, std::int16_t to);
   void UpdateMarkerLine(std::int16_t from, std::int16_t to);
   bool LoadPieceSet();
+  bool NoPieceSet = false; // not even set 0 could load: the window is closing
   void ConfigurePieceImage(orv::TTransparentImage* image);
   void SetPieceCaption(orv::TTransparentImage* image, const std::string& suffix);
   void MoveDelayPause();
@@ -340,7 +348,10 @@ public:
   void BeginDrag(QWidget* piece, int x, int y);
   void DragMoved(QPoint p);
   void DragReleased(QPoint p);
-  // The control of the board panel that receives a drag at p (panel coordinates).
+  // Ends a drag without a drop.
+  void EndPieceDrag();
+  // The control of the board panel that receives a drag at p (panel coordinates); the
+  // panel itself outside its controls, none beyond the panel.
   QWidget* BoardControlAt(QPoint p) const;
   // Keys before the focused control; true when consumed.
   bool PreviewKey(const QKeyEvent& event);
@@ -350,8 +361,10 @@ public:
   void WireBoardControl(QWidget* control);
   bool DragOverAt(QWidget* sender, QWidget* source, int x, int y);
   QWidget* SquareUnderArrow(QWidget* arrow, int x, int y, QPoint& local) const;
+  // The piece (with pieces) or else the square shape under a point of the arrow.
+  QWidget* ControlUnderArrow(QWidget* arrow, int x, int y, bool pieces, QPoint& local) const;
+  QPoint BoardPanelPoint(const QWidget* w, QPoint p) const;
   void LightSquare(std::int16_t square);
-  void GotoPly(int ply);
   int ChoosePromotion();
   bool AskMoveText(char first, std::string& text);
   bool AskPositionText(char first, std::string& text);
@@ -403,7 +416,15 @@ public:
   void ShowCommentMemo();
   void HideCommentMemo();
   void CommentMessageBox(bool replaying);
+  // The comment of the ply shown into the panel; then the panel shown or hidden by it.
+  void LoadPlyComment();
   void ShowPlyComment();
+  void ApplyShowComment();
+
+  // ---- Printing ------------------------------------------------------------------------
+  // Prints the game on the print commands' printer (up to the current move only, for the
+  // selection) copies times; false when the printer could not start a job.
+  bool PrintGame(bool selectionOnly, int copies);
 
   // ---- Openings and narration ---------------------------------------------------------
   void Opening1Click();
@@ -430,9 +451,50 @@ public:
   TTimeControl TimeControl() const;
   TClockReadings ClockReadings() const;
 
-  // ---- Menu and button commands (full versions to come) -----------------------------
+  // ---- Menu and button commands ------------------------------------------------------
+  // Menu items, buttons and double-clicks to their handlers; once, with the components.
+  void ConnectCommands();
   void New1Click();
+  void Exit1Click();
+  void CopyGame1Click();
+  void PasteGame1Click();
+  void EnterPosition1Click();
+  void PrintMoves1Click();
+  void PrintBoard1Click();
+  void PrintSetup1Click();
+  void BoardSetup1Click();
+  void Clear1Click();
   void AutoPlay1Click();
+  void PlayWhite1Click();
+  void PlayBlack1Click();
+  void TwoPlayer1Click();
+  void Analyse1Click();
+  void Rotate1Click();
+  void Variation1Click();
+  void Freeze1Click();
+  void Undo1Click();
+  void Redo1Click();
+  void Undo2Click();
+  void Redo2Click();
+  void UndoAll1Click();
+  void RedoAll1Click();
+  void Hint1Click();
+  void EnterMove1Click();
+  void ComputerMove1Click();
+  void Stop1Click();
+  void Replay1Click();
+  void Resign1Click();
+  void OfferDraw1Click();
+  void Comment1Click();
+  void HelpHelp1Click();
+  void HelpUsing1Click();
+  void HelpIndex1Click();
+  void SearchHelpfor1Click();
+  void BeginnersInfo1Click();
+  void Rules1Click();
+  void VardelWebSite1Click();
+  // The web-site item is shown only while the settings hold an address it may open.
+  void UpdateWebSiteItem();
   void Options1Click();
   void SetBoardState1Click();
   // The options dialog's whole use: filled from the settings, shown, saved on OK.
@@ -481,6 +543,8 @@ public:
   std::string BoardEPD();
   void EnterFENPosition(const std::string& text);
   bool LoadPositionFile(const std::string& fileName, bool epd);
+  // False, with the message, for a position the engine cannot hold.
+  bool PositionFitsEngine(const game::TFenPosition& position);
   // The result a loaded PGN game closed with when no ply carries it (a side resigned
   // after its own move): written again while the game stays as loaded.
   std::string LoadedPGNResult;
@@ -540,7 +604,6 @@ private:
   void CreateComponents();
   void CreateMenus();
   void CreateButtons();
-  void ApplyStartLayout();
 
   TStartOptions startOptions_;
   TProgramStart start_;

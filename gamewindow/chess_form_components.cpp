@@ -280,51 +280,7 @@ void TChessForm::CreateComponents() {
   FlashTimer->setObjectName(QStringLiteral("FlashTimer"));
 
   idle_ = std::make_unique<IdleDriver>([this] { AppIdle(); });
-}
-
-// The panels' places before the window layout takes over: the board on the left, the
-// status column on the right with the turn panel, the mode, the three clocks, the move
-// list, the working panel and the message panel from the top down.
-void TChessForm::ApplyStartLayout() {
-  const int square = ClampSquareSize(settings::Settings.SquareSize > 0 ? settings::Settings.SquareSize
-                                                                        : kDefaultSquareSize);
-  const int board = 8 * square;
-  const int statusWidth = 3 * 68 + 8;
-  const int width = board + statusWidth;
-  // The buttons fill rows across the window's width.
-  const bool showButtons = settings::Settings.ShowButtons != 0;
-  ButtonPanel->setVisible(showButtons);
-  const QList<QToolButton*> buttons = ButtonPanel->findChildren<QToolButton*>();
-  const int w = NewButton->width(), h = NewButton->height();
-  const int perRow = std::max(1, width / w);
-  for (int i = 0; i < int(buttons.size()); ++i) buttons[i]->move((i % perRow) * w, (i / perRow) * h);
-  const int rows = (int(buttons.size()) + perRow - 1) / perRow;
-  const int top = showButtons ? rows * h : 0;
-  ButtonPanel->setGeometry(0, 0, width, top);
-  BoardPanel->setGeometry(0, top, board, board);
-  FreezePanel->setGeometry(0, 0, board, board);
-  StatusPanel->setGeometry(board, top, statusWidth, board);
-  TurnPanel->setGeometry(4, 4, statusWidth - 8, 24);
-  ModeLabel->setGeometry(4, 30, statusWidth - 8, 18);
-  WhiteClockFace->setGeometry(4, 50, 64, 64);
-  GameClockFace->setGeometry(4 + 68, 50, 64, 64);
-  BlackClockFace->setGeometry(4 + 136, 50, 64, 64);
-  const int messageHeight = 40, workingHeight = 64;
-  const int movesTop = 118;
-  const int messageTop = board - messageHeight - 4;
-  const int workingTop = messageTop - workingHeight - 4;
-  MovesPanel->setGeometry(4, movesTop, statusWidth - 8, workingTop - movesTop - 4);
-  DrawGrid->setGeometry(2, 2, MovesPanel->width() - 4, MovesPanel->height() - 4);
-  WorkingPanel->setGeometry(4, workingTop, statusWidth - 8, workingHeight);
-  SearchLabel->setGeometry(4, 2, WorkingPanel->width() - 8, 14);
-  ValueLabel->setGeometry(4, 16, WorkingPanel->width() - 8, 14);
-  BestLineLabel->setGeometry(4, 30, WorkingPanel->width() - 8, 14);
-  CommentMemo->setGeometry(2, 2, WorkingPanel->width() - 4, WorkingPanel->height() - 4);
-  CommentMemo->setVisible(settings::Settings.ShowComment);
-  MessagePanel->setGeometry(4, messageTop, statusWidth - 8, messageHeight);
-  MessageMemo->setGeometry(2, 2, MessagePanel->width() - 4, MessagePanel->height() - 4);
-  centralWidget()->setMinimumSize(width, board + top);
-  resize(width, board + top + (menuBar()->isHidden() ? 0 : menuBar()->sizeHint().height()));
+  ConnectCommands();
 }
 
 } // namespace gamewindow

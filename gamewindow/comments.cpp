@@ -6,15 +6,20 @@
 
 #include "game/core/utf8_text.h"
 #include "gamewindow/chess_form.h"
+#include "gamewindow/core/language_texts.h"
 #include "gamewindow/gamefiles/game_texts.h"
 #include "platform/cp1252.h"
 #include "settings/messages/message_boxes.h"
 #include "settings/qt/qt_text.h"
+#include "settings/store/settings_record.h"
 
 namespace gamewindow {
 
+using settings::Settings;
+
 namespace {
 constexpr std::uint16_t kMsgNoCommentPanel = 1008;
+constexpr std::uint16_t kMsgCommentCaption = 2021;
 }
 
 // The panel keeps the bytes of the text it was given (a game file's UTF-8 among them)
@@ -41,9 +46,21 @@ void TChessForm::StoreComment() {
   CommentMemo->clear();
 }
 
-void TChessForm::ShowPlyComment() {
+void TChessForm::LoadPlyComment() {
   const std::string* text = CurrentPly < FirstPly ? &MoveHistory.InitialComment : PlyComment(CurrentPly);
   SetCommentText(text ? *text : std::string());
+}
+
+void TChessForm::ShowPlyComment() {
+  LoadPlyComment();
+  ApplyShowComment();
+}
+
+void TChessForm::ApplyShowComment() {
+  if (Settings.ShowComment && !CommentMemo->toPlainText().isEmpty())
+    ShowCommentMemo();
+  else
+    HideCommentMemo();
 }
 
 void TChessForm::CommentMessageBox(bool replaying) {
@@ -52,7 +69,8 @@ void TChessForm::CommentMessageBox(bool replaying) {
   // Boxes show Windows-1252 text; a game file's UTF-8 comment is shown as far as that goes.
   std::string text = GetCommentText();
   if (game::IsUtf8Text(text)) text = platform::Utf8ToCp1252(text);
-  const int answer = settings::LanguageMessageDlg(text, settings::mtInformation, buttons);
+  const int answer =
+      settings::CaptionedMessageDlg(Texts().Text(kMsgCommentCaption), text, settings::mtInformation, buttons);
   if (replaying && answer == settings::mrCancel) GameState = gsQuietReplay;
 }
 

@@ -15,6 +15,7 @@
 #include "gamewindow/core/status_report.h"
 #include "gamewindow/idle_driver.h"
 #include "settings/qt/qt_text.h"
+#include "platform/beep.h"
 #include "platform/ticks.h"
 #include "settings/language/language_file.h"
 #include "settings/messages/message_boxes.h"
@@ -41,7 +42,23 @@ void TChessForm::InitPlayer(int ply) {
 }
 
 bool TChessForm::InitGame(const TBoard* board, const TPositionInfo* info) {
-  EngineInit(board, info);
+  if (EngineInit(board, info) != 0) {
+    settings::ShowErrorMsg(kMsgEngineRefusesPosition, "");
+    // The engine keeps the game it had; when it had none (the caller restarted the
+    // game first), the standard start takes the refused position's place, so the
+    // board never shows what the engine does not hold.
+    TBoard kept{};
+    if (EngineGetBoard(kept) != 0) {
+      FirstPly = 0;
+      EngineInit(nullptr, nullptr);
+      StandardStart = true;
+      InitPlayer(FirstPly);
+      Modified = false;
+      SetStrength();
+    }
+    ComputeHints();
+    return false;
+  }
   StandardStart = FirstPly == 0 && (!board || SameBoard(*board, StandardBoard)) &&
                   (!info || SamePositionInfo(*info, StandardPositionInfo));
   InitPlayer(FirstPly);
@@ -255,7 +272,7 @@ void TChessForm::ReportGameState(int level) {
       if (Settings.AudioType > 1)
         PlayStatusSound(s);
       else
-        QApplication::beep();
+        platform::MessageBeep(GameOver ? platform::TBeep::Asterisk : platform::TBeep::Default);
     }
     if (GameOver) {
       BoardPanel->unsetCursor();
@@ -368,14 +385,14 @@ void TChessForm::GotoMove(int ply, bool silent) {
   while (CurrentPly >= ply && UndoMove()) {
     if (CurrentPly >= ply) {
       pause();
-      if (QCoreApplication::closingDown()) break;
+      if (Terminating()) break;
     }
   }
   GameState = silent ? gsSilent : Settings.FastRedo ? gsQuietReplay : remembered;
   while (CurrentPly < ply - 1 && RedoMove()) {
     if (CurrentPly < ply - 1) {
       pause();
-      if (QCoreApplication::closingDown()) break;
+      if (Terminating()) break;
     }
   }
   if (silent) {
@@ -398,6 +415,8 @@ void TChessForm::GotoMove(int ply, bool silent) {
       SetActiveTimer();
   }
 }
+
+bool TChessForm::Terminating() const { return closing_ || QCoreApplication::closingDown(); }
 
 void TChessForm::BoardSetupMode(bool clear) {
   if (!OkToCloseForm()) return;

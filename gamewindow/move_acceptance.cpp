@@ -53,8 +53,11 @@ TTypedResult TypedResult(const std::string& text, int sideToMove) {
 }
 
 void TChessForm::AcceptLastMove() {
-  Stop1->setEnabled(false);
-  StopButton->setEnabled(false);
+  // In auto play the computer's moves follow each other closely: Stop stays available
+  // between them, or a click while a move is shown would be lost.
+  const bool autoPlay = PlayerMode == pmAutoPlay && GameState == gsPlaying;
+  Stop1->setEnabled(autoPlay);
+  StopButton->setEnabled(autoPlay);
   EngineCancel();
   TMoveRecord m{};
   GetAcceptedMove(m);
@@ -81,6 +84,7 @@ void TChessForm::AcceptLastMove() {
       Modified = modified;
       PlayerMode = mode;
       CommentMemo->setPlainText(settings::ToQString(comment));
+      ApplyShowComment();
       UpdatePieces();
       UpdateTurnStatus();
     }
@@ -115,15 +119,17 @@ void TChessForm::BoardExecuteMove(TMoveRecord& move) {
   if (MoveHistory.RecordMove(FirstPly, CurrentPly, move, LastPly)) {
     Modified = true;
     DrawGrid->setRowCount(std::max(1, (CurrentPly - FirstPly + 3) / 2));
-    if (Settings.ShowECO) LookUpOpening();
+    // A game being loaded is named once, from all its moves, when the load ends.
+    if (Settings.ShowECO && GameState != gsSilent) LookUpOpening();
   }
   if (!silent) FocusGrid();
   if (IsResultRecord(move)) {
     Stop1->setEnabled(false);
     StopButton->setEnabled(false);
   } else if (silent) {
-    // Nothing on the board moves, so the captured rows are kept here.
-    if (move.Captures) AddTakenPiece(OtherSide(), move.Special == mkEnPassant ? ptPawn : move.Captured);
+    // Nothing on the board moves, so the captured rows are kept here. The ply is made,
+    // so the side that lost the piece is the one to move now.
+    if (move.Captures) AddTakenPiece(SideToMove(), move.Special == mkEnPassant ? ptPawn : move.Captured);
   } else {
     UpdateMarkerLine(FromSquare(move), ToSquare(move));
     MovePieceAt(FromSquare(move), ToSquare(move));
@@ -145,7 +151,8 @@ void TChessForm::BoardExecuteMove(TMoveRecord& move) {
       UpdateTurnStatus();
     }
   }
-  if (!ShowingHint) ShowPlyComment();
+  // Shown moves showed their comment with the grid; a silent one keeps the panel in step.
+  if (silent) LoadPlyComment();
   BoardPanel->unsetCursor();
   if (GameState != gsHint) {
     ReportGameState(3);
@@ -193,7 +200,8 @@ void TChessForm::BoardRetractMove(const TMoveRecord& move) {
       UpdateTurnStatus();
     }
   }
-  if (!ShowingHint) ShowPlyComment();
+  // Shown moves showed their comment with the grid; a silent one keeps the panel in step.
+  if (silent) LoadPlyComment();
   BoardPanel->unsetCursor();
   GameOver = false;
   if (PlayerMode == pmNone || PlayerMode == pmAutoPlay) PlayerMode = pmTwoPlayer;

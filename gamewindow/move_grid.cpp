@@ -105,9 +105,9 @@ void TChessForm::DrawGridMouseUp(int x, int y) {
   const bool allowed = GameState >= gsStopped && GameState <= gsPlaying && PlayerMode != pmAutoPlay && !TimeExpired();
   std::optional<int> ply;
   if (allowed && column >= 0 && row >= 0) ply = GridClickPly(column, row, FirstPly, LastPly);
-  --BusyCount;
-  // GotoMove checks the busy counter itself, so it runs after the count is back.
+  // The count stays raised through the replay, whose pauses handle messages.
   if (ply) GotoMove(*ply, false);
+  --BusyCount;
 }
 
 void TChessForm::FocusGrid() {

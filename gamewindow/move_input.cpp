@@ -92,9 +92,10 @@ public:
           form->BoardPanelMouseDown(widget, orv::mbLeft, 0, p.x(), p.y());
         }
       }
-      if (form->StatusPanel && (widget == form->StatusPanel || form->StatusPanel->isAncestorOf(widget)) &&
-          !dynamic_cast<orv::TClockFace*>(widget) && event->type() == QEvent::MouseButtonPress)
-        form->ClockClick(widget);
+      // The clock faces press the clock themselves; of the rest of the status panel only
+      // the panel itself does, so a click into the move list or the comment never passes
+      // the turn.
+      if (widget == form->StatusPanel && event->type() == QEvent::MouseButtonPress) form->ClockClick(widget);
       return false;
     default:
       return false;
@@ -146,6 +147,9 @@ void TChessForm::WireBoardControl(QWidget* w) {
 // ---- Dragging -----------------------------------------------------------------------
 
 QWidget* TChessForm::BoardControlAt(QPoint p) const {
+  // The panel holds the mouse while a piece is dragged, so the point may lie beyond it,
+  // where nothing takes a drop.
+  if (!BoardPanel->rect().contains(p)) return nullptr;
   const QObjectList& children = BoardPanel->children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     auto* w = qobject_cast<QWidget*>(*it);
@@ -177,8 +181,11 @@ void TChessForm::BeginDrag(QWidget* piece, int x, int y) {
 void TChessForm::DragMoved(QPoint p) {
   if (!DragSource) return;
   QWidget* target = BoardControlAt(p);
-  const QPoint local = target->mapFrom(BoardPanel, p);
-  const bool accept = DragOverAt(target, DragSource, local.x(), local.y());
+  bool accept = false;
+  if (target) {
+    const QPoint local = target->mapFrom(BoardPanel, p);
+    accept = DragOverAt(target, DragSource, local.x(), local.y());
+  }
   BoardPanel->setCursor(accept ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
 }
 
@@ -188,10 +195,24 @@ void TChessForm::DragReleased(QPoint p) {
   DragSource = nullptr;
   BoardPanel->releaseMouse();
   QPointer<QWidget> target = BoardControlAt(p);
-  const QPoint local = target->mapFrom(BoardPanel, p);
-  if (DragOverAt(target, source, local.x(), local.y())) PieceDragDrop(target, source, local.x(), local.y());
+  const QPoint local = target ? target->mapFrom(BoardPanel, p) : p;
+  const bool dropped = target && DragOverAt(target, source, local.x(), local.y());
+  if (dropped) PieceDragDrop(target, source, local.x(), local.y());
+  // Only a release on the piece's own square is a click that chooses it for a second
+  // click; a drag refused elsewhere leaves nothing chosen and nothing flashing.
+  const BoardGeometry g = Geometry();
+  if (!dropped && source && source == ClickPiece && g.PointSquare(p.x(), p.y()) != g.ControlSquare(RectOf(source)))
+    CancelClickMove();
   if (source) PieceEndDrag(source, target, local.x(), local.y());
   ShapeMouseUp();
+}
+
+void TChessForm::EndPieceDrag() {
+  QWidget* source = DragSource;
+  if (!source) return;
+  DragSource = nullptr;
+  BoardPanel->releaseMouse();
+  PieceEndDrag(source, nullptr, 0, 0);
 }
 
 bool TChessForm::DragOverAt(QWidget* sender, QWidget* source, int x, int y) {
@@ -203,7 +224,7 @@ bool TChessForm::PieceDragOver(QWidget* sender, QWidget* source, int x, int y) {
   auto* piece = AsPieceImage(source);
   if (!piece || piece == DragPiece) return false;
   if (Settings.DragPieces && DragPiece->isVisible()) {
-    const QPoint p = sender->mapTo(BoardPanel, QPoint(x, y));
+    const QPoint p = BoardPanelPoint(sender, QPoint(x, y));
     DragPiece->move(p.x() - Settings.PieceMetrics.PieceWidth / 2, p.y() - Settings.PieceMetrics.PieceHeight / 2);
   }
   const int senderTag = TagOf(sender);
@@ -270,13 +291,28 @@ void TChessForm::PieceEndDrag(QWidget* sender, QWidget*, int, int) {
 
 // ---- The marker arrow passes events to what lies beneath ----------------------------
 
-QWidget* TChessForm::SquareUnderArrow(QWidget* arrow, int x, int y, QPoint& local) const {
-  const std::int16_t square = Geometry().ControlPointSquare(RectOf(arrow), x, y);
-  const int index = LocateSquareAt(square);
+// The arrow is no ancestor of the squares and pieces it lies over, so its points go
+// through the board panel's coordinates (through the screen should the arrow ever lie
+// outside the panel).
+QPoint TChessForm::BoardPanelPoint(const QWidget* w, QPoint p) const {
+  if (w == BoardPanel) return p;
+  if (BoardPanel->isAncestorOf(w)) return w->mapTo(BoardPanel, p);
+  return BoardPanel->mapFromGlobal(w->mapToGlobal(p));
+}
+
+QWidget* TChessForm::ControlUnderArrow(QWidget* arrow, int x, int y, bool pieces, QPoint& local) const {
+  const QPoint onPanel = BoardPanelPoint(arrow, QPoint(x, y));
+  const std::int16_t square = Geometry().PointSquare(onPanel.x(), onPanel.y());
+  int index = pieces ? LocatePieceAt(square) : -1;
+  if (index < 0) index = LocateSquareAt(square);
   if (index < 0) return nullptr;
-  QWidget* shape = BoardControl(index);
-  local = shape->mapFrom(arrow, QPoint(x, y));
-  return shape;
+  QWidget* control = BoardControl(index);
+  local = control->mapFrom(BoardPanel, onPanel);
+  return control;
+}
+
+QWidget* TChessForm::SquareUnderArrow(QWidget* arrow, int x, int y, QPoint& local) const {
+  return ControlUnderArrow(arrow, x, y, false, local);
 }
 
 bool TChessForm::ShapeDragOver(QWidget* sender, QWidget* source, int x, int y) {
@@ -291,16 +327,13 @@ void TChessForm::ShapeDragDrop(QWidget* sender, QWidget* source, int x, int y) {
 }
 
 void TChessForm::ShapeMouseDown(QWidget* sender, orv::TMouseButton button, orv::TShiftState shift, int x, int y) {
-  const std::int16_t square = Geometry().ControlPointSquare(RectOf(sender), x, y);
-  const int pieceIndex = LocatePieceAt(square);
-  if (pieceIndex >= 0) {
-    QWidget* piece = BoardControl(pieceIndex);
-    const QPoint local = piece->mapFrom(sender, QPoint(x, y));
-    PieceMouseDown(piece, button, shift, local.x(), local.y());
-    return;
-  }
   QPoint local;
-  if (QWidget* shape = SquareUnderArrow(sender, x, y, local)) SquareMouseDown(shape, button, shift, local.x(), local.y());
+  QWidget* control = ControlUnderArrow(sender, x, y, true, local);
+  if (!control) return;
+  if (IsOnBoardPiece(control))
+    PieceMouseDown(control, button, shift, local.x(), local.y());
+  else
+    SquareMouseDown(control, button, shift, local.x(), local.y());
 }
 
 // ---- Presses --------------------------------------------------------------------------
@@ -401,15 +434,6 @@ void TChessForm::CancelClickMove() {
 
 // ---- Keyboard ---------------------------------------------------------------------------
 
-// The keys step through the game as the undo and redo commands do: ply is the first ply
-// no longer shown.
-void TChessForm::GotoPly(int ply) {
-  if (BusyCount > 0 || ply < FirstPly || ply > LastPly || ply == CurrentPly + 1) return;
-  ++BusyCount;
-  GotoMove(ply, false);
-  --BusyCount;
-}
-
 bool TChessForm::PreviewKey(const QKeyEvent& event) {
   // Keys typed into the comment belong to the comment.
   if (CommentMemo->hasFocus()) return false;
@@ -427,25 +451,25 @@ bool TChessForm::FormKeyDown(int key) {
   switch (key) {
   case Qt::Key_Up:
     if (cursorShown) MoveCursor->move(MoveCursor->x(), wrap(MoveCursor->y(), g.EdgeHeight(), 7 * s));
-    else GotoPly(CurrentPly);
+    else Undo2Click();
     return true;
   case Qt::Key_Down:
     if (cursorShown) MoveCursor->move(MoveCursor->x(), wrap(MoveCursor->y(), g.EdgeHeight(), s));
-    else GotoPly(CurrentPly + 2);
+    else Redo2Click();
     return true;
   case Qt::Key_Left:
     if (cursorShown) MoveCursor->move(wrap(MoveCursor->x(), g.EdgeWidth(), 7 * s), MoveCursor->y());
-    else GotoPly(CurrentPly);
+    else Undo1Click();
     return true;
   case Qt::Key_Right:
     if (cursorShown) MoveCursor->move(wrap(MoveCursor->x(), g.EdgeWidth(), s), MoveCursor->y());
-    else GotoPly(CurrentPly + 2);
+    else Redo1Click();
     return true;
   case Qt::Key_Home:
-    if (!cursorShown) GotoPly(FirstPly);
+    if (!cursorShown) UndoAll1Click();
     return true;
   case Qt::Key_End:
-    if (!cursorShown) GotoPly(LastPly);
+    if (!cursorShown) RedoAll1Click();
     return true;
   case Qt::Key_F12:
     ComputeHints();

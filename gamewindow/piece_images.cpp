@@ -2,12 +2,15 @@
 // dressing piece images from the sheet, and the relayout that follows changed options.
 #include <QApplication>
 #include <QImage>
+#include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 
 #include "gamewindow/board_view_parts.h"
 #include "gamewindow/chess_form.h"
 #include "gamewindow/core/board_view_rules.h"
+#include "gamewindow/idle_driver.h"
 #include "gamewindow/square_shape.h"
 #include "platform/ticks.h"
 #include "settings/directories/program_dirs.h"
@@ -35,9 +38,12 @@ QImage LoadDataPicture(const TChessForm& form, const std::string& name, std::str
 } // namespace
 
 // A set that is missing or whose sheet has empty cells is reported and set 0 takes its
-// place, so a bad PieceSet from a settings or game file never stops the program. Only
-// when set 0 fails as well do the former picture and metrics stay.
+// place, so a bad PieceSet from a settings or game file never stops the program. When
+// set 0 fails as well, the former picture and metrics stay and the window closes in the
+// ordinary way once the program is up (at start-up that ends it); the relayouts until
+// then report nothing more.
 bool TChessForm::LoadPieceSet() {
+  if (NoPieceSet) return false;
   for (int attempt = 0; attempt < 2; ++attempt) {
     const std::string name = PieceSetFileName(Settings.PieceSet);
     std::string path;
@@ -54,6 +60,8 @@ bool TChessForm::LoadPieceSet() {
     if (Settings.PieceSet == 0) break;
     Settings.PieceSet = 0;
   }
+  NoPieceSet = true;
+  QTimer::singleShot(0, this, [this] { close(); });
   return false;
 }
 
@@ -104,14 +112,23 @@ void TChessForm::RedrawForm() {
   RedrawText();
   SetFormBorder();
   ResizeForm();
+  // The comment panel follows a changed ShowComment at once, not only at the next move.
+  ApplyShowComment();
 }
 
+// The replay's pause handles messages; the idle handler stays out of it, so no engine
+// slice or status refresh runs in the middle of a replay.
 void TChessForm::MoveDelayPause() {
+  IdleDriver::WaitScope wait(idle_.get());
   const std::int32_t start = platform::GetTickCount();
-  do {
+  for (;;) {
     QApplication::processEvents();
-  } while (std::int32_t(std::uint32_t(platform::GetTickCount()) - std::uint32_t(start)) <
-           std::clamp(Settings.MoveDelay, 0, 10) * 500);
+    const std::int32_t left = std::clamp(Settings.MoveDelay, 0, 10) * 500 -
+                              std::int32_t(std::uint32_t(platform::GetTickCount()) - std::uint32_t(start));
+    if (left <= 0 || Terminating()) break;
+    // Sleep between passes so that the pause does not spin.
+    QThread::msleep(std::uint32_t(std::min(left, 10)));
+  }
 }
 
 } // namespace gamewindow

@@ -25,6 +25,7 @@
 #include "engine/random.h"
 #include "gamewindow/board_view_parts.h"
 #include "gamewindow/chess_form.h"
+#include "gamewindow/printing/qt_print_surface.h"
 #include "gamewindow/core/calibrated_delay.h"
 #include "gamewindow/core/language_texts.h"
 #include "gamewindow/idle_driver.h"
@@ -92,6 +93,7 @@ void TChessForm::FormCreate() {
   settings::SetRandSeedReceiver([](std::int32_t seed) { RandomSeed(std::uint32_t(seed)); });
   setAcceptDrops(true);
   CreatePlaceSound();
+  LoadProgramFonts(ProgramDir);
 
   GameState = gsStopped;
   PlayerMode = pmNone;

@@ -18,14 +18,14 @@ void RunPerft(benchmark::State& state, const char* fen, int depth) {
       benchmark::Counter(double(nodes), benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void BM_PerftStart5(benchmark::State& state) {
-  RunPerft(state, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 5);
+void BM_PerftStart6(benchmark::State& state) {
+  RunPerft(state, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 6);
 }
-void BM_PerftKiwipete4(benchmark::State& state) {
-  RunPerft(state, "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -", 4);
+void BM_PerftKiwipete5(benchmark::State& state) {
+  RunPerft(state, "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -", 5);
 }
 
 } // namespace
 
-BENCHMARK(BM_PerftStart5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PerftKiwipete4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PerftStart6)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PerftKiwipete5)->Unit(benchmark::kMillisecond)->Iterations(1);

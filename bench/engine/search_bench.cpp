@@ -1,4 +1,5 @@
-// Fixed-depth search over varied positions: nodes per second and time to depth.
+// Fixed-depth search over varied positions: moves made per second (every move the
+// search tries counts, as in the engine's node count) and time to depth.
 #include <benchmark/benchmark.h>
 
 #include "engine/engine_state.h"
@@ -51,7 +52,7 @@ void BM_SearchDepth(benchmark::State& state) {
     }
   }
   state.counters["nodes"] = double(nodes);
-  state.counters["nodes_per_second"] = benchmark::Counter(double(nodes), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["moves_per_second"] = benchmark::Counter(double(nodes), benchmark::Counter::kIsIterationInvariantRate);
   state.counters["seconds_per_position"] =
       benchmark::Counter(20.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

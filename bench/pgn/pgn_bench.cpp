@@ -9,6 +9,8 @@
 #include "game/core/game_text_store.h"
 #include "game/pgn/pgn_game_list.h"
 #include "pgn_replay.h"
+#include "platform/file_io.h"
+#include "window_replay.h"
 
 namespace fs = std::filesystem;
 
@@ -69,5 +71,21 @@ void BM_LoadGameFromTheMiddle(benchmark::State& state) {
   state.counters["plies"] = plies;
 }
 BENCHMARK(BM_LoadGameFromTheMiddle)->Unit(benchmark::kMillisecond);
+
+// Every game of the library, loaded move by move as the game window loads a game.
+void BM_ReplayLibrary(benchmark::State& state) {
+  const std::vector<std::string> lines = platform::SplitLines(MakeLibraryText(kGames));
+  TLibraryReplay r;
+  for (auto _ : state) {
+    r = ReplayLibrary(lines);
+    benchmark::DoNotOptimize(r.Plies);
+  }
+  state.counters["games"] = r.Games;
+  state.counters["plies"] = r.Plies;
+  state.counters["refused"] = r.Refused;
+  state.counters["plies_per_second"] =
+      benchmark::Counter(double(r.Plies), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_ReplayLibrary)->Unit(benchmark::kMillisecond);
 
 } // namespace

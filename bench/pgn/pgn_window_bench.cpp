@@ -112,8 +112,11 @@ fs::path LibraryFile() {
   return file;
 }
 
+// Argument 1: the opening lookup names each game's opening as it loads (the program's
+// default); 0: it is off, which leaves the reading itself.
 void BM_WindowLoadsEveryGameOfTheLibrary(benchmark::State& state) {
   Window w;
+  settings::Settings.ShowECO = state.range(0) != 0;
   const std::string file = LibraryFile().string();
   long plies = 0;
   for (auto _ : state) {
@@ -130,7 +133,7 @@ void BM_WindowLoadsEveryGameOfTheLibrary(benchmark::State& state) {
   state.counters["per_game"] =
       benchmark::Counter(double(kGames), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_WindowLoadsEveryGameOfTheLibrary)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_WindowLoadsEveryGameOfTheLibrary)->Unit(benchmark::kSecond)->Iterations(1)->Arg(1)->Arg(0);
 
 void BM_WindowLoadsAGameWithALongComment(benchmark::State& state) {
   Window w;

@@ -1,5 +1,7 @@
 #include "game/core/utf8_text.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -23,6 +25,8 @@ std::size_t SequenceLength(std::string_view text, std::size_t i) {
 } // namespace
 
 bool IsUtf8Text(std::string_view text) {
+  // Most texts are plain ASCII; that is told quickly.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return false;
   bool beyondAscii = false;
   for (std::size_t i = 0; i < text.size();) {
     const std::size_t len = SequenceLength(text, i);

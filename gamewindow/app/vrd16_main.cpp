@@ -10,6 +10,7 @@
 #include "engine/opening_book.h"
 #include "gamewindow/chess_form.h"
 #include "gamewindow/core/window_rules.h"
+#include "platform/beep.h"
 #include "platform/qt_sound_output.h"
 #include "settings/qt/message_box_qt.h"
 #include "settings/qt/qt_text.h"
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
   app.setApplicationName(QString::fromLatin1(gamewindow::kApplicationTitle));
   app.setProperty("HelpFile", QString::fromLatin1(gamewindow::kHelpFileName));
   settings::InstallQtMessagePresenter();
+  // The window system has one beep for every kind.
+  platform::SetBeepSink([](platform::TBeep) { QApplication::beep(); });
   // Sounds play on Qt Multimedia; without an audio device every call fails at once.
   platform::QtSoundOutput sound;
   platform::SetSoundOutput(&sound);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/game_status.h"
 #include "game/core/move_parser.h"
 #include "settings/strings/number_text.h"
 
@@ -39,20 +40,6 @@ void ApplyBoardSetValues(const TBoardSetValues& values, std::int16_t& firstPly, 
   info.Status = values.Status >= 0 && values.Status <= 2 ? kStatusOfItem[values.Status] : std::uint8_t(msNormal);
 }
 
-bool StatusEndsGame(int status) {
-  switch (status) {
-  case msMate:
-  case msStalemate:
-  case msResign:
-  case msFiftyMoves:
-  case msRepetition:
-  case msNoMaterial:
-  case msDrawAgreed:
-  case msTimeExpired:
-    return true;
-  default:
-    return false;
-  }
-}
+bool StatusEndsGame(int status) { return status >= 0 && status <= 255 && game::IsFinalStatus(uint8_t(status)); }
 
 } // namespace gamewindow

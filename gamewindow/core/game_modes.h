@@ -55,6 +55,9 @@ TStrength StrengthFor(TGameState state, std::int32_t searchDepth, bool useOpenin
 inline constexpr int kMsgInvalidPosition = 1001;
 inline constexpr int kMsgBadEnPassant = 1002;
 inline constexpr int kMsgBadHalfMoves = 1003;
+// The engine cannot hold the position (more than 16 pieces of a colour, an occupied
+// en-passant square).
+inline constexpr int kMsgEngineRefusesPosition = 1009;
 int CheckStartPosition(const TBoard& board, const TPositionInfo& info, int firstPly);
 
 // SetGamePlay: whether the board must turn so that the human's colour is at the bottom.

@@ -9,6 +9,7 @@
 
 #include "engine/engine_records.h"
 #include "gamewindow/chess_form.h"
+#include "gamewindow/dialogs/help_page.h"
 #include "settings/language/language_file.h"
 #include "settings/messages/message_boxes.h"
 #include "settings/qt/language_objects.h"
@@ -31,6 +32,12 @@ protected:
     end(false);
   }
 };
+constexpr int kPromoteHelpContext = 5800;
+
+// The main window's program folder holds the help pages.
+void ShowFormHelp(QWidget* dialog, int context) {
+  ShowHelpPage(dialog, ChessForm ? ChessForm->ProgramDir : std::string(), context);
+}
 } // namespace
 
 TPromotionPrompt& PromotionPrompt() {
@@ -70,6 +77,7 @@ int ShowPromoteDlg(QWidget* parent) {
   auto* help = new QPushButton(QStringLiteral("&Help"), &dialog);
   help->setObjectName(QStringLiteral("HelpBtn"));
   help->setAutoDefault(false);
+  QObject::connect(help, &QPushButton::clicked, &dialog, [&dialog] { ShowFormHelp(&dialog, kPromoteHelpContext); });
   row->addWidget(help);
   settings::ApplyLanguageObjects(&dialog);
   const int result = dialog.exec();
@@ -100,6 +108,8 @@ bool ShowEnterMoveDlg(QWidget* parent, const TEntryRequest& request, std::string
   help->setAutoDefault(false);
   QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
   QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+  const int context = request.HelpContext;
+  QObject::connect(help, &QPushButton::clicked, &dialog, [&dialog, context] { ShowFormHelp(&dialog, context); });
   buttons->addWidget(ok);
   buttons->addWidget(cancel);
   buttons->addWidget(help);

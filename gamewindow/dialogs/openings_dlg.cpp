@@ -12,6 +12,7 @@
 
 #include "game/core/eco_table.h"
 #include "gamewindow/chess_form.h"
+#include "gamewindow/dialogs/dialog_buttons.h"
 #include "gamewindow/dialogs/help_page.h"
 #include "platform/file_io.h"
 #include "settings/directories/program_dirs.h"
@@ -57,14 +58,6 @@ private:
 
 namespace {
 
-QPushButton* AddButton(QDialog* dialog, QHBoxLayout* row, const char* name, const char* caption) {
-  auto* button = new QPushButton(QString::fromLatin1(caption), dialog);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAutoDefault(false);
-  row->addWidget(button);
-  return button;
-}
-
 } // namespace
 
 TOpeningsDlg::TOpeningsDlg(TChessForm* form) : QDialog(form), form_(form) {
@@ -93,12 +86,12 @@ TOpeningsDlg::TOpeningsDlg(TChessForm* form) : QDialog(form), form_(form) {
   ColumnHeader->setSectionsClickable(false);
   column->addWidget(DrawGrid, 1);
   auto* row = new QHBoxLayout;
-  SortBtn = AddButton(this, row, "SortBtn", "&Sort");
+  SortBtn = AddDialogButton(this, row, "SortBtn", "&Sort");
   row->addStretch();
-  OKBtn = AddButton(this, row, "OKBtn", "&Play");
+  OKBtn = AddDialogButton(this, row, "OKBtn", "&Play");
   OKBtn->setDefault(true);
-  CancelBtn = AddButton(this, row, "CancelBtn", "Cancel");
-  HelpBtn = AddButton(this, row, "HelpBtn", "&Help");
+  CancelBtn = AddDialogButton(this, row, "CancelBtn", "Cancel");
+  HelpBtn = AddDialogButton(this, row, "HelpBtn", "&Help");
   column->addLayout(row);
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);

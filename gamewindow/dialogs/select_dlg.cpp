@@ -1,7 +1,5 @@
 #include "gamewindow/dialogs/select_dlg.h"
 
-#include <cctype>
-
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,45 +11,12 @@
 #include "game/core/game_text_store.h"
 #include "game/pgn/pgn_game_list.h"
 #include "gamewindow/chess_form.h"
+#include "gamewindow/dialogs/dialog_buttons.h"
 #include "gamewindow/dialogs/help_page.h"
-#include "settings/language/language_file.h"
 #include "settings/qt/language_objects.h"
 #include "settings/qt/qt_text.h"
 
 namespace gamewindow {
-
-namespace {
-
-QPushButton* AddButton(QDialog* dialog, QHBoxLayout* row, const char* name, const char* caption) {
-  auto* button = new QPushButton(QString::fromLatin1(caption), dialog);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAutoDefault(false);
-  row->addWidget(button);
-  return button;
-}
-
-bool IsFormKey(const std::string& key, std::string_view form, std::string& rest) {
-  if (key.size() < form.size()) return false;
-  for (std::size_t i = 0; i < form.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(key[i])) != std::tolower(static_cast<unsigned char>(form[i])))
-      return false;
-  if (key.size() == form.size()) {
-    rest.clear();
-    return true;
-  }
-  if (key[form.size()] != '.') return false;
-  rest = key.substr(form.size() + 1);
-  return true;
-}
-
-// The [Objects] texts of this dialog alone: the rest of the program has its texts already.
-void ApplySelectDlgTexts(TSelectDlg& dialog) {
-  std::string rest;
-  for (const settings::LanguageObjectEntry& e : settings::ReadLanguageObjects())
-    if (IsFormKey(e.key, "SelectDlg", rest)) settings::ApplyComponentText(&dialog, rest, e.value);
-}
-
-} // namespace
 
 TSelectDlg::TSelectDlg(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("SelectDlg"));
@@ -71,10 +36,10 @@ TSelectDlg::TSelectDlg(QWidget* parent) : QDialog(parent) {
   column->addWidget(KeepBox);
   auto* row = new QHBoxLayout;
   row->addStretch();
-  OKBtn = AddButton(this, row, "OKBtn", "&OK");
+  OKBtn = AddDialogButton(this, row, "OKBtn", "&OK");
   OKBtn->setDefault(true);
-  CancelBtn = AddButton(this, row, "CancelBtn", "Cancel");
-  HelpBtn = AddButton(this, row, "HelpBtn", "&Help");
+  CancelBtn = AddDialogButton(this, row, "CancelBtn", "Cancel");
+  HelpBtn = AddDialogButton(this, row, "HelpBtn", "&Help");
   column->addLayout(row);
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -113,7 +78,7 @@ TSelectDlg& SelectDlg(QWidget* parent) {
   if (dialog.isNull() || dialog->parentWidget() != parent) {
     delete dialog.data();
     dialog = new TSelectDlg(parent);
-    ApplySelectDlgTexts(*dialog);
+    settings::ApplyLanguageObjects(dialog.data());
   }
   if (auto* form = qobject_cast<TChessForm*>(parent ? parent->window() : nullptr)) dialog->ProgramDir = form->ProgramDir;
   return *dialog;

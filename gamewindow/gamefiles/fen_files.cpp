@@ -6,6 +6,8 @@
 #include "game/files/game_info.h"
 #include "gamewindow/gamefiles/game_select.h"
 #include "gamewindow/chess_form.h"
+#include "gamewindow/core/game_modes.h"
+#include "settings/messages/message_boxes.h"
 #include "settings/qt/qt_text.h"
 #include "settings/store/settings_record.h"
 #include "settings/strings/text_functions.h"
@@ -53,6 +55,7 @@ void TChessForm::EnterFENPosition(const std::string& text) {
   }
   game::TFenPosition position;
   game::FENBoard(text, game::LettersOf(Settings), position);
+  if (!PositionFitsEngine(position)) return;
   Board = position.Board;
   PositionInfo = position.Info;
   FirstPly = position.FirstPly;
@@ -64,8 +67,6 @@ bool TChessForm::LoadPositionFile(const std::string& fileName, bool epd) {
   if (!GameText.OpenGameText(fileName)) return false;
   const int chosen = ChooseFromList(this, game::PositionListItems(GameText.Lines()));
   if (chosen >= 0) {
-    SetGameName(fileName);
-    RestartGame(0);
     GameText.SeekGameLine(chosen);
     const std::string line = settings::CutText(GameText.ReadGameLine());
     const game::TLetters letters = game::LettersOf(Settings);
@@ -75,6 +76,14 @@ bool TChessForm::LoadPositionFile(const std::string& fileName, bool epd) {
       game::EPDBoard(line, letters, position, fields);
     else
       game::FENBoard(line, letters, position);
+    // Read before the game on the board is given up, which stays when the engine
+    // cannot take the new position.
+    if (!PositionFitsEngine(position)) {
+      if (!KeepLibrary()) GameText.ClearGameText();
+      return true;
+    }
+    SetGameName(fileName);
+    RestartGame(0);
     Board = position.Board;
     PositionInfo = position.Info;
     FirstPly = position.FirstPly;
@@ -90,6 +99,12 @@ bool TChessForm::LoadPositionFile(const std::string& fileName, bool epd) {
   }
   if (!KeepLibrary()) GameText.ClearGameText();
   return true;
+}
+
+bool TChessForm::PositionFitsEngine(const game::TFenPosition& position) {
+  if (EngineAcceptsPosition(&position.Board, &position.Info)) return true;
+  settings::ShowErrorMsg(kMsgEngineRefusesPosition, "");
+  return false;
 }
 
 bool TChessForm::LoadFEN(const std::string& fileName) { return LoadPositionFile(fileName, false); }

@@ -81,8 +81,11 @@ bool TChessForm::LoadGame(const std::string& fileName) {
 void TChessForm::FinaliseLoad() {
   Modified = false;
   if (GameState == gsSilent) {
+    // The longest key that the whole game begins with is what a lookup after every move
+    // would have left.
+    if (settings::Settings.ShowECO) LookUpOpening();
     StoreComment();
-    while (!QCoreApplication::closingDown() && UndoMove()) {
+    while (!Terminating() && UndoMove()) {
     }
     FocusGrid();
   }
@@ -100,7 +103,7 @@ bool TChessForm::SaveGame(const std::string& fileName) {
   // The shown ply's comment goes into the game and stays in the panel, so a second save
   // still has it.
   StoreComment();
-  ShowPlyComment();
+  LoadPlyComment();
   GameExt = game::UpperExtension(fileName);
   bool written = false;
   if (GameExt == ".PGN")
@@ -196,7 +199,7 @@ std::string TChessForm::RunSaveDialog() {
 }
 
 void TChessForm::Open1Click() {
-  if (!OkToCloseForm()) return;
+  if (BusyCount > 0 || !OkToCloseForm()) return;
   const std::string name = RunOpenDialog();
   if (name.empty()) return;
   QApplication::processEvents();
@@ -204,10 +207,11 @@ void TChessForm::Open1Click() {
 }
 
 void TChessForm::Reopen1Click() {
-  if (!GameName.empty() && OkToCloseForm()) LoadGame(GameName);
+  if (BusyCount <= 0 && !GameName.empty() && OkToCloseForm()) LoadGame(GameName);
 }
 
 void TChessForm::Save1Click() {
+  if (BusyCount > 0) return;
   if (GameName.empty())
     SaveAs1Click();
   else
@@ -215,6 +219,7 @@ void TChessForm::Save1Click() {
 }
 
 void TChessForm::SaveAs1Click() {
+  if (BusyCount > 0) return;
   const std::string name = RunSaveDialog();
   if (!name.empty()) SaveGame(name);
 }

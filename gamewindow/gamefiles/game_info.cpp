@@ -57,6 +57,7 @@ void TChessForm::ShowPlayerNames() {
 }
 
 void TChessForm::GameInfo1Click() {
+  if (BusyCount > 0) return;
   TInfoDlg& dialog = Dialog(*this);
   DoAutoFreeze();
   dialog.exec();

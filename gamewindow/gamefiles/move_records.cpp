@@ -46,7 +46,7 @@ void TChessForm::WaitWithRefresh(std::int32_t ms) {
     RefreshGameState();
     QApplication::processEvents(QEventLoop::AllEvents);
     const std::int32_t left = ms - std::int32_t(std::uint32_t(platform::GetTickCount()) - std::uint32_t(start));
-    if (left <= 0 || QCoreApplication::closingDown()) break;
+    if (left <= 0 || Terminating()) break;
     // Sleep between passes so that the wait does not spin.
     QThread::msleep(std::uint32_t(std::min(left, 10)));
   }

@@ -38,7 +38,7 @@ bool TChessForm::LoadVardel(const std::string& fileName, int kind) {
   GameState = !Settings.OpenToEnd ? gsSilent : Settings.FastOpen ? gsQuietReplay : gsReplay;
   bool ok = true;
   for (const std::optional<TMoveRecord>& pattern : game::ReadBinaryGame(*bytes, kind)) {
-    if (GameOver || QCoreApplication::closingDown()) break;
+    if (GameOver || Terminating()) break;
     TMoveRecord move = pattern.value_or(TMoveRecord{});
     // A record whose bytes name no square never reaches the engine.
     if (pattern && EngineEnterMove(move)) {

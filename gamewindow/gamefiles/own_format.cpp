@@ -112,7 +112,7 @@ bool TChessForm::LoadVardel3(const std::string& fileName) {
     return EnterMove(move, &fileMove);
   };
   GameText.SeekGameLine(1);
-  while (!GameText.GameTextEnd() && !QCoreApplication::closingDown()) {
+  while (!GameText.GameTextEnd() && !Terminating()) {
     const std::string raw = GameText.ReadGameLine();
     const std::string line = settings::TrimBoth(raw);
     const game::TOwnSection section = game::OwnSectionOf(line);

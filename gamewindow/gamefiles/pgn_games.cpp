@@ -53,7 +53,7 @@ public:
       result.clear();
     }
   }
-  bool Stopped() override { return QCoreApplication::closingDown(); }
+  bool Stopped() override { return form_.Terminating(); }
   void FlushComment() {
     if (comment_.empty()) return;
     form_.AddToComment(comment_);

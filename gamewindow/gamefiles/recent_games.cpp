@@ -49,7 +49,7 @@ void TChessForm::BuildGameHistoryMenu() {
 
 void TChessForm::GameHistory1Click(int tag) {
   const int index = tag - game::kRecentGameTag;
-  if (index < 1 || index > game::kRecentGameCount || RecentGames[std::size_t(index)].empty()) return;
+  if (BusyCount > 0 || index < 1 || index > game::kRecentGameCount || RecentGames[std::size_t(index)].empty()) return;
   // A copy: loading the game reorders the list.
   const std::string name = RecentGames[std::size_t(index)];
   LoadGame(name);

@@ -1,8 +1,12 @@
 #include "installer/dialogs/enter_form.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
+
+#include "settings/help/help_window.h"
 
 #include "installer/dialogs/qt_text.h"
 
@@ -33,6 +37,17 @@ TEnterForm::TEnterForm(QWidget* parent) : QDialog(parent) {
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(BrowseButton, &QPushButton::clicked, this, [this] { BrowseButtonClick(); });
+    // The dialog has no Help button; F1 shows its help topic.
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, [this] { HelpRequested(); });
+}
+
+void TEnterForm::HelpRequested() {
+    helpview::THelpRequest request;
+    request.Context = kHelpContext;
+    request.Modal = true;
+    helpview::ShowHelp(this, HelpFolder.isEmpty() ? QCoreApplication::applicationDirPath() + "/help" : HelpFolder,
+                       request);
 }
 
 void TEnterForm::Prepare(const std::string& caption, const std::string& prompt,

@@ -24,6 +24,11 @@ public:
     std::function<std::optional<std::string>(const std::string& start)> ChooseDirectory;
     void BrowseButtonClick();
 
+    // F1: the dialog's help topic from the help folder beside the program (or HelpFolder).
+    static constexpr int kHelpContext = 5800;
+    QString HelpFolder;
+    void HelpRequested();
+
     QLabel* Label1;
     QLineEdit* Edit1;
     QPushButton* OkButton;

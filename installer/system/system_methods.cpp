@@ -66,6 +66,7 @@ bool TMainWindow1::UpdateFonts() {
   Status.AddStatusProc(MessageText(123), "Fonts");
   bool result = true;
   ConsumeList(FontList, [&](TFontItem& item) {
+    StringReplaceAll(item.FontFile);
     std::string registered = item.FontFile;
     if (PosNoCase(".TTF", item.FontFile) > 0) {
       const auto fontHost = platform::ToHostPath(MakeAbsolute(System.SystemDir(), item.FontFile));

@@ -13,7 +13,7 @@ struct Range {
 
 // Box messages take one text, possibly empty.
 constexpr Range kRanges[] = {
-    {1001, 1008, "s"}, {1011, 1022, "s"}, {1024, 1025, "s"}, {1027, 1027, "s"},
+    {1001, 1009, "s"}, {1011, 1022, "s"}, {1024, 1025, "s"}, {1027, 1027, "s"},
     {1031, 1035, "-"}, {1041, 1043, "-"}, {1045, 1045, "-"}, {1051, 1054, "-"}, {1061, 1061, "s"},
     {2001, 2009, "-"},                   // colour and piece names
     {2011, 2013, "-"}, {2014, 2014, "s"}, // move remarks; promotion takes the piece name
@@ -42,6 +42,7 @@ constexpr Range kRanges[] = {
     {2210, 2213, "s"},                   // centre, castling rights: colour name
     {2214, 2214, "ss"},                  // en passant: side to move, square
     {2301, 2309, "-"},                   // printed header labels
+    {2401, 2408, "-"},                   // help window
 };
 
 std::vector<MessageSignature> BuildCatalogue() {

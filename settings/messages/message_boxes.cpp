@@ -53,7 +53,7 @@ MessageBoxPresenter* SetMessageBoxPresenter(MessageBoxPresenter* presenter) {
 }
 
 MessageBoxRequest BuildMessageBox(std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons) {
-    MessageBoxRequest r{std::string(text), type, {}};
+    MessageBoxRequest r{std::string(text), type, {}, {}};
     for (const ButtonInfo& info : kButtons) {
         if (!(buttons & (1u << info.kind))) continue;
         MessageBoxButton b{info.kind, info.name, info.standardCaption, "", info.modalResult};
@@ -71,7 +71,12 @@ MessageBoxRequest BuildMessageBox(std::string_view text, TMsgDlgType type, TMsgD
 }
 
 int LanguageMessageDlg(std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons) {
+    return CaptionedMessageDlg({}, text, type, buttons);
+}
+
+int CaptionedMessageDlg(std::string_view caption, std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons) {
     MessageBoxRequest request = BuildMessageBox(text, type, buttons);
+    request.caption = std::string(caption);
     return gPresenter ? gPresenter->Present(request) : UnattendedAnswer(request);
 }
 

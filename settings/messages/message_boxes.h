@@ -38,6 +38,7 @@ struct MessageBoxRequest {
     std::string text;
     TMsgDlgType type;
     std::vector<MessageBoxButton> buttons;  // in the order Yes, No, OK, Cancel, Abort, Retry, Ignore, All, Help
+    std::string caption;                    // empty: the caption of the box's type
 };
 
 class MessageBoxPresenter {
@@ -56,6 +57,8 @@ MessageBoxRequest BuildMessageBox(std::string_view text, TMsgDlgType type, TMsgD
 
 // Shows the box and returns its modal result.
 int LanguageMessageDlg(std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons);
+// The same box with a caption of its own.
+int CaptionedMessageDlg(std::string_view caption, std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons);
 
 // Message n of the language file formatted with one text argument; a template whose
 // directives do not fit is shown as it stands.

@@ -62,7 +62,7 @@ QtMessagePresenter gQtPresenter;
 std::unique_ptr<QMessageBox> CreateQtMessageBox(const MessageBoxRequest& request, QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(parent ? parent : QApplication::activeWindow());
     box->setIcon(IconOf(request.type));
-    box->setWindowTitle(TitleOf(request.type));
+    box->setWindowTitle(request.caption.empty() ? TitleOf(request.type) : ToQString(request.caption));
     box->setText(ToQString(request.text));
     box->setTextFormat(Qt::PlainText);
     QPushButton* byKind[mbHelp + 1] = {};

@@ -43,12 +43,16 @@ std::string ReadFontChars(std::string_view fontName) {
 }
 
 std::string FigureChar(int squareColour, int pieceColour, int pieceType) {
+    return FigureChar(Settings.FontChars, squareColour, pieceColour, pieceType);
+}
+
+std::string FigureChar(std::string_view map, int squareColour, int pieceColour, int pieceType) {
     if (squareColour < 0 || squareColour > 1 || pieceColour < 0 || pieceColour > 1 ||
         pieceType < 0 || pieceType > 6)
         return " ";
     std::size_t index = pieceType == 0 ? 13 + squareColour : pieceType + 6 * pieceColour;
-    if (index > Settings.FontChars.size()) return " ";
-    char c = Settings.FontChars[index - 1];
+    if (index > map.size()) return " ";
+    char c = map[index - 1];
     if (squareColour == 0 && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     if (squareColour == 1 && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return std::string(1, c);

@@ -21,5 +21,7 @@ std::string ReadFontChars(std::string_view fontName);
 // (0 white, 1 black) and a piece type (0 empty, 1 king .. 6 pawn): lower case on a light
 // square, upper case on a dark one (ASCII letters only). A blank for arguments out of range.
 std::string FigureChar(int squareColour, int pieceColour, int pieceType);
+// The same from a map of one's own.
+std::string FigureChar(std::string_view map, int squareColour, int pieceColour, int pieceType);
 
 }  // namespace settings

@@ -20,6 +20,8 @@ const SettingField kFields[] = {
     {"MainMenu", "Settings", G::General, T::Bool, "Y", RO, VP_MEMBER(MainMenu)},
     {"Debug", "Settings", G::General, T::Bool, "N", RO, VP_MEMBER(Debug)},
     {"AutoPreview", "Settings", G::General, T::Bool, "N", 0, VP_MEMBER(AutoPreview)},
+    // Only the settings file names it, never a game's settings block.
+    {"WebSite", "Settings", G::General, T::Text, "", 0, VP_MEMBER(WebSite)},
 
     {"TimeLimitType", "Options", G::Strength, T::Int, "2", IG, VP_MEMBER(TimeLimitType), 0, 5},
     {"MinsPerGame", "Options", G::Strength, T::Int, "20", IG, VP_MEMBER(MinsPerGame), 1, 999},

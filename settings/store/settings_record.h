@@ -40,6 +40,7 @@ struct TSettings {
     bool MainMenu = false;     // read, never written
     bool Debug = false;        // read, never written
     bool AutoPreview = false;
+    std::string WebSite;             // the product's web page; none unless the file names one
 
     // Strength group, [Options]
     std::int32_t TimeLimitType = 0;  // 0 none, 1 game, 2 turn, 3 moves per hour, 4 match user, 5 sandclock

@@ -3,6 +3,7 @@
 
 #include "engine/board.h"
 #include "engine/engine_state.h"
+#include "engine/move_stack.h"
 #include "tests/engine/support/position_setup.h"
 
 namespace {
@@ -84,3 +85,61 @@ TEST(GenerationOrder, BogusStartEnPassantSquareIsIgnored) {
 }
 
 } // namespace
+
+namespace {
+
+// The captures as the victim-by-victim scan finds them: for each opponent slot from 1
+// up, CapturesOn its square.
+std::vector<std::string> CapturesVictimByVictim() {
+  TEngineState& s = EngineState;
+  ++s.Top;
+  s.MoveCount = 0;
+  for (int slot = 1; slot <= s.LastSlot[s.Opponent]; ++slot)
+    if (s.PieceList[s.Opponent][slot].Type != ptNone) CapturesOn(s.PieceList[s.Opponent][slot].Square);
+  --s.Top;
+  return GeneratedMoveTexts();
+}
+
+// Walks the tree to the depth and checks every position on the way.
+void CheckTree(int depth, int& positions) {
+  TEngineState& s = EngineState;
+  ++positions;
+  const std::vector<std::string> expected = CapturesVictimByVictim();
+  TEngineMove moves[MoveListSize];
+  const int count = CopyGeneratedMoves(moves);
+  const std::vector<std::string> all = GeneratedMoveTexts();
+  ASSERT_GE(all.size(), expected.size());
+  ASSERT_EQ(std::vector<std::string>(all.begin(), all.begin() + long(expected.size())), expected);
+  TCheckInfo check;
+  FindCheckInfo(check);
+  for (int i = 0; i < count; ++i) {
+    ASSERT_EQ(LeavesKingInCheckAt(check, moves[i]), LeavesKingInCheck(moves[i])) << MoveText(moves[i]);
+    if (depth <= 1 || LeavesKingInCheck(moves[i])) continue;
+    s.MoveStack[s.Top + 1] = moves[i];
+    MakeGameMove(s.MoveStack[s.Top + 1]);
+    CheckTree(depth - 1, positions);
+    UnmakeGameMove(moves[i]);
+    if (testing::Test::HasFatalFailure()) return;
+  }
+}
+
+} // namespace
+
+// The captures are gathered attacker by attacker and the legality read from the check
+// and pin information: both must give what the plain scans give, position by position.
+TEST(GenerationOrder, CapturesAndLegalityMatchThePlainScans) {
+  const char* const fens[] = {
+      "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+      "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
+      "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
+      "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8",
+      "4k3/8/8/q2pP2K/8/8/8/8 w - d6 0 1",
+  };
+  for (const char* fen : fens) {
+    SCOPED_TRACE(fen);
+    ASSERT_TRUE(SetupFromFen(fen));
+    int positions = 0;
+    CheckTree(3, positions);
+    EXPECT_GT(positions, 100);
+  }
+}

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "interface_helpers.h"
 
@@ -207,6 +210,57 @@ TEST_F(Positions, PositionInfoFollowsCastlingRightsAndDoubleSteps) {
   Play({"h7h6", "a2a3", "h8h7"});
   EngineGetPositionInfo(info);
   EXPECT_EQ(info.BlackCastling, csQueenSide);
+}
+
+// The rights read the whole kept history, however long, and follow take-backs.
+TEST_F(Positions, CastlingRightsFollowALongHistoryAndItsTakeBacks) {
+  InitAt("r3k2r/pppppppp/6n1/8/8/6N1/PPPPPPPP/R3K2R", White);
+  Play({"h1g1", "h8g8", "g1h1", "g8h8"}); // both king-side rooks went out and back
+  for (int i = 0; i < 100; ++i) Play({"g3e4", "g6e5", "e4g3", "e5g6"}); // history only
+  TPositionInfo info{};
+  EngineGetPositionInfo(info);
+  EXPECT_EQ(info.WhiteCastling, csQueenSide);
+  EXPECT_EQ(info.BlackCastling, csQueenSide);
+  EXPECT_EQ(EngineTestMove(Rec("e1c1")), fmFound);
+  EXPECT_EQ(EngineTestMove(Rec("e1g1")), fmNoSuchMove);
+
+  // Taken back to before the rooks moved, the king-side rights return.
+  InitAt("r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R", White);
+  Play({"h1g1"});
+  EngineGetPositionInfo(info);
+  EXPECT_EQ(info.WhiteCastling, csQueenSide);
+  TMoveRecord last{};
+  ASSERT_EQ(EngineLastMove(last), 0);
+  ASSERT_EQ(EngineTakeBack(last), 0);
+  EngineGetPositionInfo(info);
+  EXPECT_EQ(info.WhiteCastling, csQueenSide | csKingSide);
+  Play({"a1b1"});
+  EngineGetPositionInfo(info);
+  EXPECT_EQ(info.WhiteCastling, csKingSide);
+}
+
+// The same board reached with and without a double step just before: the moves listed
+// for one must not be those remembered for the other.
+TEST_F(Positions, ListedMovesFollowTheLastMoveOnTheSameBoard) {
+  auto listed = [] {
+    TMoveRecord list[64];
+    EXPECT_EQ(EngineListMoves(TMoveRecord{}, list, 63), 0);
+    std::vector<std::string> texts;
+    for (int i = 0; list[i].Piece != 0; ++i) texts.push_back(RecordText(list[i]));
+    return texts;
+  };
+  ASSERT_EQ(EngineInit(nullptr, nullptr), 0);
+  Play({"e2e4", "d7d5", "e4e5", "f7f5"});
+  const std::vector<std::string> afterDoubleStep = listed();
+  ASSERT_EQ(EngineInit(nullptr, nullptr), 0);
+  Play({"e2e3", "d7d5", "e3e4", "f7f6", "e4e5", "g8h6", "g1f3", "f6f5", "f3g1", "h6g8"});
+  TBoard board{};
+  EngineGetBoard(board);
+  ASSERT_TRUE(SameBoard(board, BoardOf("rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR")));
+  const std::vector<std::string> later = listed();
+  EXPECT_EQ(afterDoubleStep.size(), later.size() + 1);
+  EXPECT_NE(std::find(afterDoubleStep.begin(), afterDoubleStep.end(), "e5f6"), afterDoubleStep.end());
+  EXPECT_EQ(std::find(later.begin(), later.end(), "e5f6"), later.end());
 }
 
 TEST_F(Positions, TakeBackRestoresAndRefusesAnythingButTheLastMove) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 #include <cstring>
 
 #include "engine/board.h"
@@ -55,15 +57,15 @@ TEST(Evaluation, StandardStartIsBalanced) {
   }
 }
 
-// Files are not mirrored for black: the e-file pawn is worth more than the d-file pawn
-// for both colours. Ranks count from each colour's own side.
+// Ranks and files count from each colour's own side: black's d-pawn is worth what
+// white's e-pawn is.
 TEST(Evaluation, PawnTablesOfTheStandardStart) {
   SetupStartPosition();
   Prepare();
   EXPECT_EQ(Table(White, ptPawn, "e4"), (3 + 2) * 6 + 2 - 12);
-  EXPECT_EQ(Table(Black, ptPawn, "e5"), 20);
+  EXPECT_EQ(Table(Black, ptPawn, "d5"), 20);
   EXPECT_EQ(Table(White, ptPawn, "d4"), (3 + 2) * 5 + 2 - 12);
-  EXPECT_EQ(Table(Black, ptPawn, "d5"), 15);
+  EXPECT_EQ(Table(Black, ptPawn, "e5"), 15);
   for (const char* square : {"a1", "e1", "h8", "d8"}) {
     EXPECT_EQ(Table(White, ptPawn, square), 0) << square;
     EXPECT_EQ(Table(Black, ptPawn, square), 0) << square;
@@ -160,7 +162,7 @@ TEST(Evaluation, MobilitySumsSaturate) {
 }
 
 // Line mobility: a passed piece halves what lies behind it, unless it is a queen or
-// a piece of the entry's own kind and colour; each further piece halves again.
+// a piece of the entry's own kind, of either colour; each further piece halves again.
 TEST(Evaluation, MobilityBehindPieces) {
   struct Case {
     const char* fen;
@@ -184,8 +186,60 @@ TEST(Evaluation, MobilityBehindPieces) {
   EXPECT_LT(value[1], value[0]);
   EXPECT_EQ(value[2], value[0]);
   EXPECT_EQ(value[3], value[0]);
-  EXPECT_EQ(value[4], value[1]);
+  EXPECT_EQ(value[4], value[0]);
   EXPECT_LT(value[5], value[1]);
+}
+
+// The position turned round with the colours exchanged: black's view of it is
+// white's view of the original. Castling and en-passant rights are left out.
+std::string ColourFlipped(const std::string& fen) {
+  const std::string placement = fen.substr(0, fen.find(' '));
+  const char side = fen[fen.find(' ') + 1];
+  std::string turned(placement.rbegin(), placement.rend());
+  for (char& ch : turned)
+    if (std::isalpha(static_cast<unsigned char>(ch)))
+      ch = std::isupper(static_cast<unsigned char>(ch)) ? char(std::tolower(ch)) : char(std::toupper(ch));
+  return turned + (side == 'w' ? " b" : " w") + " - - 0 1";
+}
+
+struct Prepared {
+  int16_t rootEval;
+  int16_t tables[2][7][120];
+};
+
+Prepared PrepareFen(const std::string& fen) {
+  EXPECT_TRUE(SetupFromFen(fen)) << fen;
+  S.MoverColour = S.Side; // as after the last game move
+  Prepare();
+  Prepared p{Evaluation.RootEval, {}};
+  std::memcpy(p.tables, S.PieceSquare, sizeof(p.tables));
+  return p;
+}
+
+TEST(Evaluation, BlackSeesTheColourFlippedBoardAsWhiteSeesTheOriginal) {
+  const char* const positions[] = {
+      "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b - - 0 1",
+      "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP1B1PPP/R2QKB1R w - - 0 8",
+      "2rq1rk1/pp1bppbp/3p1np1/4n3/3NP2P/1BN1BP2/PPPQ2P1/2KR3R b - - 0 13",
+      "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
+      "8/5pk1/6p1/8/3P1P2/6P1/5K2/8 b - - 0 1",
+      "8/8/4k3/8/8/8/4R3/4K3 w - - 0 1",
+      "4k3/3p4/8/8/8/8/3P4/4K3 w - - 0 1",
+      "4k3/8/8/2B5/4r3/8/8/R3K3 w - - 0 1",
+  };
+  for (const char* fen : positions) {
+    const std::string twin = ColourFlipped(fen);
+    SCOPED_TRACE(std::string(fen) + "  /  " + twin);
+    const Prepared original = PrepareFen(fen);
+    const Prepared flipped = PrepareFen(twin);
+    EXPECT_EQ(flipped.rootEval, original.rootEval);
+    int differences = 0;
+    for (int c = 0; c < 2; ++c)
+      for (int type = ptKing; type <= ptPawn; ++type)
+        for (int sq = 0; sq < 120; ++sq)
+          if (OnBoard(sq) && flipped.tables[1 - c][type][0x77 - sq] != original.tables[c][type][sq]) ++differences;
+    EXPECT_EQ(differences, 0);
+  }
 }
 
 } // namespace

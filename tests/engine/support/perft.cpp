@@ -9,12 +9,19 @@ uint64_t Perft(int depth) {
   TEngineState& s = EngineState;
   TEngineMove moves[MoveListSize];
   const int count = CopyGeneratedMoves(moves);
+  // Legality from the check and pin information of the position; every legal move,
+  // the last ply's included, is still made and taken back.
+  TCheckInfo check;
+  FindCheckInfo(check);
   uint64_t nodes = 0;
   for (int i = 0; i < count; ++i) {
+    const int known = LegalityByCheckInfo(check, moves[i]);
+    if (known == 1) continue;
     s.MoveStack[s.Top + 1] = moves[i];
     MakeGameMove(s.MoveStack[s.Top + 1]);
     // After the exchange of sides the mover is the opponent.
-    if (!SquareAttacked(s.Side, s.PieceList[s.Opponent][0].Square)) nodes += depth <= 1 ? 1 : Perft(depth - 1);
+    if (known == 0 || !SquareAttacked(s.Side, s.PieceList[s.Opponent][0].Square))
+      nodes += depth <= 1 ? 1 : Perft(depth - 1);
     UnmakeGameMove(moves[i]);
   }
   return nodes;

@@ -1,4 +1,5 @@
 #include "game/core/game_text_store.h"
+#include "game/core/utf8_text.h"
 
 #include <gtest/gtest.h>
 
@@ -426,6 +427,25 @@ TEST(TextStoreComments, WrappedCommentLinesStayReadable) {
   store.WritePGNComment("abcdefg");
   store.FlushPendingLine();
   EXPECT_EQ(store.Lines().back(), "{abcdefg}");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Utf8Text, ToldApartFromWindows1252) {
+  const struct {
+    const char* text;
+    bool utf8;
+  } cases[] = {
+      {"plain ASCII", false},           {"M\xC3\xBCller", true},     {"M\xFCller", false},
+      {"Dvo\xC5\x99\xC3\xA1k", true},    {"\xE2\x82\xAC 5", true},     {"\xC3", false},
+      {"\xC0\xAF overlong", false},      {"\xED\xA0\x80 surrogate", false}, {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(game::IsUtf8Text(c.text), c.utf8) << c.text;
+  EXPECT_EQ(game::CutGameText("ab\xC3\xBC", 3), "ab");
+  EXPECT_EQ(game::CutGameText("ab\xFC\xFC", 3), "ab\xFC");
+  EXPECT_EQ(game::CutGameText("abc", 3), "abc");
 }
 
 } // namespace

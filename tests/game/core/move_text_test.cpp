@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "move_record_of.h"
+
 #include "fake_texts.h"
 
 using namespace game;
@@ -10,17 +12,7 @@ namespace {
 
 TMoveRecord Move(int piece, const char* from, const char* to, int captures = 0, int status = 0, int special = 0,
                  int ambiguity = 1) {
-  TMoveRecord m{};
-  m.Piece = uint8_t(piece);
-  m.FromFile = uint8_t(from[0] - 'a' + 1);
-  m.FromRank = uint8_t(from[1] - '0');
-  m.ToFile = uint8_t(to[0] - 'a' + 1);
-  m.ToRank = uint8_t(to[1] - '0');
-  m.Captures = uint8_t(captures);
-  m.Status = uint8_t(status);
-  m.Special = uint8_t(special);
-  m.Ambiguity = uint8_t(ambiguity);
-  return m;
+  return MoveRecordOf(piece, from, to, captures, status, special, ambiguity);
 }
 
 struct StyleCase {

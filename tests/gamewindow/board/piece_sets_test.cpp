@@ -92,4 +92,22 @@ TEST_F(PieceSetLoad, ABadSetFallsBackToSetZero) {
   }
 }
 
+// With set 0 missing as well the program cannot draw its pieces: both files are named in
+// message 1016 and the window closes once the program is up, which ends it.
+TEST_F(PieceSetLoad, WithoutSetZeroTheWindowCloses) {
+  DestroyForm();
+  std::filesystem::remove(ProgramDir() + "pieces0.bmp");
+  std::filesystem::remove(ProgramDir() + "pieces7.bmp");
+  std::ofstream(ProgramDir() + "Default.ini") << "[Board]\r\nPieceSet=7\r\n";
+  presenter_.Requests.clear();
+  TChessForm& f = MakeForm();
+  f.show();
+  ASSERT_EQ(presenter_.Requests.size(), 2u);
+  EXPECT_NE(presenter_.Requests[0].text.find("pieces7.bmp"), std::string::npos) << presenter_.Requests[0].text;
+  EXPECT_NE(presenter_.Requests[1].text.find("pieces0.bmp"), std::string::npos) << presenter_.Requests[1].text;
+  Flush();
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_TRUE(f.Terminating());
+}
+
 } // namespace

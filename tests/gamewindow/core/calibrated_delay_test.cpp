@@ -39,4 +39,24 @@ TEST(CalibrateDelay, CountsLoopsFromTheTickEdgeUntil500ms) {
   SetDelayLoopsPer500ms(0);
 }
 
+// The wait runs the loop that was counted: on a clock that advances with every reading,
+// a wait of n milliseconds takes n milliseconds of it, as the counted passes did.
+TEST(CalibrateDelay, AWaitTakesWhatItsPassesTookWhenCounted) {
+  std::int32_t now = 0;
+  bool edge = false;
+  auto ticks = [&] {
+    if (edge) ++now;
+    edge = true; // the first reading waits for the edge; every later one is 1 ms on
+    return now;
+  };
+  CalibrateDelay(ticks, {});
+  ASSERT_EQ(DelayLoopsPer500ms, 500);
+  for (const std::int32_t ms : {30, 100, 250}) {
+    const std::int32_t start = now;
+    BusyDelay(ms);
+    EXPECT_EQ(now - start, ms) << ms;
+  }
+  SetDelayLoopsPer500ms(0);
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "game/core/vocabulary.h"
 #include "gamewindow/core/speech_words.h"
+#include "../../game/core/move_record_of.h"
 
 namespace {
 
@@ -13,16 +14,7 @@ using gamewindow::MoveWords;
 using Words = std::vector<std::string>;
 
 TMoveRecord Move(int piece, const char* from, const char* to, uint8_t special = mkOrdinary, int captured = 0) {
-  TMoveRecord m{};
-  m.Piece = uint8_t(piece);
-  m.FromFile = uint8_t(from[0] - 'a' + 1);
-  m.FromRank = uint8_t(from[1] - '0');
-  m.ToFile = uint8_t(to[0] - 'a' + 1);
-  m.ToRank = uint8_t(to[1] - '0');
-  m.Special = special;
-  m.Captures = captured != 0 || special == mkEnPassant;
-  m.Captured = uint8_t(captured);
-  return m;
+  return MoveRecordOf(piece, from, to, captured != 0 || special == mkEnPassant, 0, special, 1, captured);
 }
 
 auto AllExist = [](const std::string&) { return true; };

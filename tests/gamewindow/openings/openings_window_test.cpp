@@ -139,6 +139,17 @@ TEST_F(OpeningsTest, ALongLineIsNamedByItsLongestKey) {
   EXPECT_EQ(form.GameInfo()[game::giOpening], "Sicilian Defense: Najdorf Variation");
 }
 
+TEST_F(OpeningsTest, ALoadedGameIsNamedFromAllItsMoves) {
+  TChessForm& form = Open();
+  Settings.ShowECO = true;
+  const std::string path = PathOf("najdorf.pgn");
+  WriteText(path, "[Event \"Test\"]\n[White \"A\"]\n[Black \"B\"]\n[Result \"*\"]\n\n"
+                  "1. e4 c5 2. Nf3 d6 3. d4 cxd4 4. Nxd4 Nf6 5. Nc3 a6 *\n");
+  ASSERT_TRUE(form.LoadGame(path));
+  EXPECT_EQ(form.GameInfo()[game::giECO], "B90");
+  EXPECT_EQ(form.GameInfo()[game::giOpening], "Sicilian Defense: Najdorf Variation");
+}
+
 TEST_F(OpeningsTest, WithShowEcoOffTheGameInformationKeepsItsValues) {
   TChessForm& form = Open();
   Settings.ShowECO = false;

@@ -137,4 +137,76 @@ TEST_F(AcceptanceTest, InitialCommentAndPlyComments) {
   EXPECT_EQ(form.CommentMemo->toPlainText().toStdString(), "good");
 }
 
+// The comment panel follows the ply shown: visible with the ply's comment when comments
+// are shown, hidden for a ply without one and whenever comments are not shown.
+TEST_F(AcceptanceTest, TheCommentPanelFollowsThePly) {
+  TChessForm& form = TwoPlayers();
+  settings::Settings.ShowComment = true;
+  form.ResizeForm();
+  ASSERT_FALSE(form.WorkingPanel->isHidden());
+  form.FocusGrid();
+  EXPECT_TRUE(form.CommentMemo->isHidden());
+  ASSERT_TRUE(Enter("e4"));
+  form.AddToComment("good");
+  ASSERT_TRUE(Enter("e5"));
+  ASSERT_TRUE(Enter("Nf3"));
+  struct Case {
+    int ply; // the next ply, as GotoMove takes it
+    bool showComment;
+    bool shown;
+  } cases[] = {{1, true, true}, {2, true, false}, {1, true, true}, {0, true, false},
+               {1, false, false}, {3, false, false}, {1, true, true}};
+  for (const Case& c : cases) {
+    settings::Settings.ShowComment = c.showComment;
+    form.GotoMove(c.ply, false);
+    EXPECT_EQ(!form.CommentMemo->isHidden(), c.shown) << c.ply << " " << c.showComment;
+    EXPECT_EQ(form.CommentMemo->toPlainText().toStdString(), c.ply == 1 ? "good" : "") << c.ply;
+  }
+  EXPECT_TRUE(presenter_.Requests.empty());
+}
+
+// The computer's search hides the comment to show its working; the comment of a ply
+// comes back when the ply is shown again.
+TEST_F(AcceptanceTest, ACommentShowsAgainAfterTheComputerMoved) {
+  TChessForm& form = TwoPlayers();
+  settings::Settings.ShowComment = true;
+  settings::Settings.ShowWorking = true;
+  settings::Settings.SearchDepth = 1;
+  form.ResizeForm();
+  form.AddToComment("opening");
+  ASSERT_TRUE(Enter("e4"));
+  form.AddToComment("a pawn to the centre");
+  form.ShowCommentMemo();
+  EXPECT_FALSE(form.CommentMemo->isHidden());
+  form.StartComputerMove();
+  EXPECT_TRUE(form.CommentMemo->isHidden());
+  ASSERT_TRUE(IdleUntil([&] { return form.CurrentPly == 1; }));
+  form.GotoMove(1, false);
+  EXPECT_FALSE(form.CommentMemo->isHidden());
+  EXPECT_EQ(form.CommentMemo->toPlainText().toStdString(), "a pawn to the centre");
+  form.GotoMove(0, false);
+  EXPECT_FALSE(form.CommentMemo->isHidden());
+  EXPECT_EQ(form.CommentMemo->toPlainText().toStdString(), "opening");
+}
+
+// The comment box bears the comment caption; Cancel during a replay goes on quietly.
+TEST_F(AcceptanceTest, TheCommentBoxHasItsCaption) {
+  TChessForm& form = TwoPlayers();
+  form.AddToComment("a quiet move");
+  for (bool replaying : {false, true}) {
+    presenter_.Requests.clear();
+    if (replaying) {
+      form.GameState = gsReplay;
+      presenter_.Answers = {settings::mrCancel};
+    }
+    form.CommentMessageBox(replaying);
+    ASSERT_EQ(presenter_.Requests.size(), 1u);
+    EXPECT_EQ(presenter_.Requests[0].caption, Message(2021));
+    EXPECT_EQ(presenter_.Requests[0].text, "a quiet move");
+    EXPECT_EQ(presenter_.Requests[0].type, settings::mtInformation);
+    EXPECT_EQ(presenter_.Requests[0].buttons.size(), replaying ? 2u : 1u);
+  }
+  EXPECT_EQ(form.GameState, gsQuietReplay);
+}
+
 } // namespace

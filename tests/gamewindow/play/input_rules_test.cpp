@@ -1,7 +1,11 @@
 #include "play_fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFrame>
+#include <QMouseEvent>
+
+#include <tuple>
 
 #include "gamewindow/board_view_parts.h"
 #include "gamewindow/core/board_view_rules.h"
@@ -98,6 +102,38 @@ TEST_F(SetupTest, EveryWayOfDroppingKeepsTheRules) {
   EXPECT_FALSE(form.PieceDragOver(form.BoardPanel, king, 1, 1));
   form.SquareMouseDown(form.BoardPanel, orv::mbLeft, 0, 1, 1);
   EXPECT_EQ(PieceAt("e1"), king);
+}
+
+// A set-up piece released beyond the board panel (over the status panel, outside the
+// window) stays where it was; released on the panel beside the squares it goes to the
+// palette.
+TEST_F(SetupTest, OnlyAReleaseOnTheBoardPanelRemovesAPiece) {
+  TChessForm& form = OpenSetup();
+  settings::Settings.TwoClickMove = false;
+  const auto release = [&](const std::string& square, QPoint onPanel) {
+    QWidget* piece = PieceAt(square);
+    ASSERT_NE(piece, nullptr) << square;
+    const QPoint start = piece->rect().center();
+    const QPoint end = onPanel - piece->pos();
+    for (auto [type, at, button, buttons] :
+         {std::tuple{QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
+          std::tuple{QEvent::MouseMove, end, Qt::NoButton, Qt::MouseButtons(Qt::LeftButton)},
+          std::tuple{QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
+      QMouseEvent e(type, QPointF(at), QPointF(piece->mapToGlobal(at)), button, buttons, Qt::NoModifier);
+      QApplication::sendEvent(piece, &e);
+    }
+  };
+  const QRect panel = form.BoardPanel->rect();
+  QWidget* knight = PieceAt("g1");
+  for (const QPoint outside : {QPoint(panel.right() + 40, 60), QPoint(60, panel.bottom() + 40), QPoint(-30, -30)}) {
+    release("g1", outside);
+    EXPECT_EQ(PieceAt("g1"), knight) << outside.x() << "," << outside.y();
+    EXPECT_FALSE(knight->isHidden());
+  }
+  const int taken = int(form.TakenPieces().size());
+  release("g1", QPoint(2, 2)); // the panel's corner, outside the squares
+  EXPECT_EQ(PieceAt("g1"), nullptr);
+  EXPECT_EQ(int(form.TakenPieces().size()), taken + 1);
 }
 
 TEST_F(PlayTest, TheTurnTimeEndsAPonderSearch) {

@@ -1,7 +1,9 @@
 #include "play_fixture.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
@@ -108,6 +110,73 @@ TEST_F(PlayTest, KeysTypedIntoTheCommentStayThere) {
   QApplication::sendEvent(form.DrawGrid, &again);
   EXPECT_EQ(prompts_, 1);
   EXPECT_EQ(promptFirst_, 'e');
+}
+
+// The consistency check finds a piece still being dragged, reports it with the Debug
+// setting and ends the drag, so the piece is shown on its square again.
+TEST_F(PlayTest, TheConsistencyCheckEndsAPendingDrag) {
+  TChessForm& form = Open();
+  settings::Settings.Debug = true;
+  settings::Settings.TwoClickMove = false;
+  QWidget* pawn = PieceAt("e2");
+  ASSERT_NE(pawn, nullptr);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(pawn->rect().center()),
+                    QPointF(pawn->mapToGlobal(pawn->rect().center())), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(pawn, &press);
+  ASSERT_EQ(form.DragSource, pawn);
+  ASSERT_TRUE(pawn->isHidden());
+  presenter_.Requests.clear();
+  form.DebugBoard();
+  bool reported = false;
+  for (const auto& r : presenter_.Requests)
+    if (r.text.rfind("Internal Error D2: ", 0) == 0 && r.text.find(" on e2 is still in drag mode.") != std::string::npos)
+      reported = true;
+  EXPECT_TRUE(reported);
+  EXPECT_EQ(form.DragSource, nullptr);
+  // A check that reported anything builds the board's images again.
+  pawn = PieceAt("e2");
+  ASSERT_NE(pawn, nullptr);
+  EXPECT_FALSE(pawn->isHidden());
+  EXPECT_TRUE(form.DragPiece->isHidden());
+  EXPECT_EQ(form.CurrentPly, -1);
+  // Without Debug the drag ends all the same, in silence.
+  settings::Settings.Debug = false;
+  QApplication::sendEvent(pawn, &press);
+  ASSERT_EQ(form.DragSource, pawn);
+  presenter_.Requests.clear();
+  form.DebugBoard();
+  EXPECT_TRUE(presenter_.Requests.empty());
+  EXPECT_EQ(form.DragSource, nullptr);
+  ASSERT_NE(PieceAt("e2"), nullptr);
+  EXPECT_FALSE(PieceAt("e2")->isHidden());
+}
+
+// After a refused drag the from-square looks as it did before and stays so: the drag
+// ended elsewhere, so it chose no piece for a second click, and nothing flashes.
+TEST_F(PlayTest, ARefusedDragLeavesTheSquareAsItWas) {
+  TChessForm& form = Open();
+  settings::Settings.Texture = 0;
+  form.RedrawBackground();
+  Flush();
+  QWidget* square = SquareAt("e2");
+  const QPoint corner = square->geometry().topLeft() + QPoint(3, 3);
+  const auto shown = [&] { return QColor(form.BoardPanel->grab().toImage().pixel(corner)).name().toStdString(); };
+  const std::string before = shown();
+  for (bool twoClick : {false, true}) {
+    settings::Settings.TwoClickMove = twoClick;
+    Drag("e2", "e5");
+    EXPECT_EQ(form.CurrentPly, -1);
+    EXPECT_FALSE(PieceAt("e2")->isHidden());
+    EXPECT_EQ(form.ClickPiece, nullptr) << twoClick;
+    EXPECT_FALSE(form.FlashTimer->isActive()) << twoClick;
+    // Across more than one flash period.
+    QElapsedTimer wait;
+    wait.start();
+    while (wait.elapsed() < 700) {
+      QApplication::processEvents();
+      ASSERT_EQ(shown(), before) << twoClick << " after " << wait.elapsed() << " ms";
+    }
+  }
 }
 
 } // namespace

@@ -1,11 +1,17 @@
 #include "window_fixture.h"
 
 #include <QAction>
+#include <QTableWidget>
+#include <QTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include <functional>
+
 #include "engine/engine_api.h"
+#include "gamewindow/idle_driver.h"
+#include "platform/beep.h"
 #include "platform/ticks.h"
 #include "settings/store/settings_record.h"
 
@@ -35,6 +41,20 @@ TEST_F(GameFlow, StartsStoppedAtTheStandardPosition) {
   EXPECT_EQ(moves, 20);
   EXPECT_EQ(f.PlayerClocks[0], f.WhiteClockFace);
   EXPECT_EQ(f.PlayerClocks[1], f.BlackClockFace);
+  // No comment yet: the panel leaves the search labels free.
+  EXPECT_TRUE(f.CommentMemo->isHidden());
+}
+
+TEST_F(GameFlow, ChangedOptionsShowOrHideTheComment) {
+  TChessForm& f = MakeForm();
+  ASSERT_TRUE(Play("e2e4"));
+  f.AddToComment("the king's pawn");
+  for (bool show : {false, true, false}) {
+    Settings.ShowComment = show;
+    f.EffectOptions();
+    EXPECT_EQ(!f.CommentMemo->isHidden(), show) << show;
+    EXPECT_EQ(f.GetCommentText(), "the king's pawn");
+  }
 }
 
 TEST_F(GameFlow, ComponentsCarryTheirNames) {
@@ -191,6 +211,70 @@ TEST_F(GameFlow, InitGameChecks) {
   }
 }
 
+// Seventeen white pawns: more pieces of a colour than the engine can hold.
+constexpr const char* kSeventeenPawns = "k7/8/PPPPPPPP/PPPPPPPP/8/8/P7/7K w - - 0 1";
+
+// A position the engine refuses is reported, and the game on the board stays.
+TEST_F(GameFlow, APositionTheEngineRefusesKeepsThePreviousGame) {
+  TChessForm& f = MakeForm();
+  const std::string fen = PathOf("pawns.fen");
+  WriteText(fen, std::string(kSeventeenPawns) + "\r\n");
+  const std::string refused = Message(1009);
+  ASSERT_NE(refused.find("16"), std::string::npos) << refused;
+  for (int way = 0; way < 3; ++way) {
+    for (const char* m : {"e2e4", "e7e5"}) ASSERT_TRUE(Play(m)) << m;
+    TBoard before{};
+    EngineGetBoard(before);
+    presenter_.Requests.clear();
+    if (way == 0) {
+      f.EnterFENPosition(kSeventeenPawns);
+    } else if (way == 1) {
+      EXPECT_TRUE(f.LoadGame(fen));
+    } else {
+      f.SetGameMode(gsSetup);
+      f.EnterFENPosition(kSeventeenPawns);
+    }
+    ASSERT_EQ(presenter_.Requests.size(), 1u) << way;
+    EXPECT_EQ(presenter_.Requests[0].text, refused) << way;
+    EXPECT_EQ(presenter_.Requests[0].type, settings::mtError) << way;
+    TBoard after{};
+    ASSERT_EQ(EngineGetBoard(after), 0) << way;
+    EXPECT_TRUE(SameBoard(after, before)) << way;
+    EXPECT_TRUE(SameBoard(f.Board, before)) << way;
+    EXPECT_EQ(f.CurrentPly, 1) << way;
+    EXPECT_EQ(f.LastPly, 2) << way;
+    EXPECT_EQ(int(f.BoardPieces().size()), 32) << way;
+    EXPECT_TRUE(f.GameName.empty()) << way;
+    f.RestartGame(0);
+    f.InitAndRedrawGame(nullptr, nullptr);
+  }
+}
+
+// Where the previous game is gone already, a refused position leaves the standard start
+// on the engine and the board, never a board the engine does not hold.
+TEST_F(GameFlow, ARefusedPositionAfterARestartGivesTheStandardStart) {
+  TChessForm& f = MakeForm();
+  ASSERT_TRUE(Play("d2d4"));
+  f.RestartGame(0);
+  TBoard pawns{};
+  pawns.At(1, 8) = {ptKing, Black, 0, 0};
+  pawns.At(8, 1) = {ptKing, White, 0, 0};
+  for (int file = 1; file <= 8; ++file)
+    for (int rank : {2, 3}) pawns.At(file, rank) = {ptPawn, White, 0, 0};
+  pawns.At(1, 4) = {ptPawn, White, 0, 0};
+  TPositionInfo info{};
+  f.Board = pawns;
+  f.InitAndRedrawGame(&f.Board, &info);
+  ASSERT_EQ(presenter_.Requests.size(), 1u);
+  EXPECT_EQ(presenter_.Requests[0].text, Message(1009));
+  TBoard engine{};
+  ASSERT_EQ(EngineGetBoard(engine), 0);
+  EXPECT_TRUE(SameBoard(engine, f.StandardBoard));
+  EXPECT_TRUE(SameBoard(f.Board, f.StandardBoard));
+  EXPECT_EQ(int(f.BoardPieces().size()), 32);
+  EXPECT_EQ(f.CurrentPly, -1);
+}
+
 TEST_F(GameFlow, GotoMoveStaysWithinTheHistory) {
   TChessForm& f = MakeForm();
   for (const char* m : {"e2e4", "e7e5", "g1f3", "b8c6"}) ASSERT_TRUE(Play(m)) << m;
@@ -209,6 +293,106 @@ TEST_F(GameFlow, GotoMoveStaysWithinTheHistory) {
   EXPECT_EQ(f.CurrentPly, 3);
   EXPECT_EQ(f.GameState, gsStopped);
   EXPECT_TRUE(presenter_.Requests.empty());
+}
+
+// A silent redo counts the captured piece for the side that lost it, as a shown one does.
+TEST_F(GameFlow, ASilentRedoCountsTheCaptureForTheCapturedSide) {
+  TChessForm& f = MakeForm();
+  for (const char* m : {"e2e4", "d7d5", "e4d5", "g8f6"}) ASSERT_TRUE(Play(m)) << m;
+  const auto capturedImages = [&f](int colour) {
+    int n = 0;
+    for (orv::TTransparentImage* image : f.TakenPieces())
+      if ((image->tag() & 8) / 8 == colour && (image->tag() & 7) == ptPawn) ++n;
+    return n;
+  };
+  ASSERT_EQ(capturedImages(Black), 1);
+  for (int ply : {0, 3, 0, 4, 2, 3}) {
+    f.GotoMove(ply, true);
+    const int black = ply >= 3 ? 1 : 0;
+    EXPECT_EQ(f.Taken.Count[Black][ptPawn], black) << "ply " << ply;
+    EXPECT_EQ(f.Taken.Count[White][ptPawn], 0) << "ply " << ply;
+    EXPECT_EQ(capturedImages(Black), black) << "ply " << ply;
+    EXPECT_EQ(capturedImages(White), 0) << "ply " << ply;
+  }
+}
+
+// Runs check at every turn of the event loop while it lives.
+class EveryTurn {
+public:
+  explicit EveryTurn(std::function<void()> check) {
+    QObject::connect(&timer_, &QTimer::timeout, std::move(check));
+    timer_.start(0);
+  }
+
+private:
+  QTimer timer_;
+};
+
+QPoint GridCell(TChessForm& f, int row, int column) {
+  return f.DrawGrid->visualRect(f.DrawGrid->model()->index(row, column)).center();
+}
+
+// A replay started from the move list pauses between its moves; in the pauses neither the
+// idle handler nor a command may run.
+TEST_F(GameFlow, AReplayFromTheMoveListCannotBeInterrupted) {
+  TChessForm& f = MakeForm();
+  f.show();
+  Settings.FastUndo = false;
+  Settings.FastRedo = false;
+  for (const char* m : {"e2e4", "e7e5", "g1f3", "b8c6", "f1c4"}) ASSERT_TRUE(Play(m)) << m;
+  Flush();
+  int turns = 0, idleFree = 0, commandsFree = 0;
+  {
+    EveryTurn watch([&] {
+      ++turns;
+      if (!f.Idle().Blocked()) ++idleFree;
+      if (f.BusyCount == 0) ++commandsFree;
+    });
+    const QPoint start = GridCell(f, 0, 1);
+    f.DrawGridMouseUp(start.x(), start.y());
+  }
+  EXPECT_EQ(f.CurrentPly, -1);
+  EXPECT_GE(turns, 4); // a pause between every two of the five moves taken back
+  EXPECT_EQ(idleFree, 0);
+  EXPECT_EQ(commandsFree, 0);
+  EXPECT_EQ(f.BusyCount, 0);
+}
+
+// Closing the window in a pause of a replay ends the replay there.
+TEST_F(GameFlow, ClosingTheWindowStopsAReplay) {
+  TChessForm& f = MakeForm();
+  f.show();
+  Settings.FastUndo = false;
+  Settings.FastRedo = false;
+  for (const char* m : {"e2e4", "e7e5", "g1f3", "b8c6", "f1c4", "f8c5"}) ASSERT_TRUE(Play(m)) << m;
+  Flush();
+  bool closed = false;
+  {
+    EveryTurn closer([&] {
+      if (!closed) closed = f.close();
+    });
+    f.GotoMove(0, false);
+  }
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(f.CurrentPly, 4); // one move taken back, then the pause saw the window close
+}
+
+// With beeps for sounds, a check beeps the default beep and the end of the game the
+// asterisk sound.
+TEST_F(GameFlow, TheGameOverBeepIsTheAsteriskSound) {
+  std::vector<platform::TBeep> beeps;
+  const platform::TBeepSink previous = platform::SetBeepSink([&](platform::TBeep b) { beeps.push_back(b); });
+  TChessForm& f = MakeForm();
+  Settings.AudioType = 1;
+  for (const char* m : {"e2e4", "f7f5", "d1h5"}) ASSERT_TRUE(Play(m)) << m;
+  EXPECT_EQ(beeps, std::vector<platform::TBeep>{platform::TBeep::Default});
+  beeps.clear();
+  f.RestartGame(0);
+  f.InitAndRedrawGame(nullptr, nullptr);
+  for (const char* m : {"f2f3", "e7e5", "g2g4", "d8h4"}) ASSERT_TRUE(Play(m)) << m;
+  EXPECT_TRUE(f.GameOver);
+  EXPECT_EQ(beeps, std::vector<platform::TBeep>{platform::TBeep::Asterisk});
+  platform::SetBeepSink(previous);
 }
 
 TEST_F(GameFlow, UndoAndRedoAtTheEnds) {

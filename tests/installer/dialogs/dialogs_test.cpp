@@ -13,6 +13,7 @@
 
 #include "installer/dialogs/dos_dir_dialog.h"
 #include "installer/dialogs/enter_form.h"
+#include "settings/help/help_window.h"
 #include "installer/window/qt_installer_user.h"
 #include "platform/dos_paths.h"
 #include "tests/installer/core/installer_fixture.h"
@@ -176,6 +177,25 @@ TEST_F(EntryTest, ShowEnterFormOkTakesTheTextCancelKeepsTheValue) {
     });
     EXPECT_FALSE(ShowEnterForm(form, "Setup", "Name", value, 10, 0, false));
     EXPECT_EQ(value, "J\xFCrgen Spi");
+}
+
+TEST_F(EntryTest, HelpShowsTheEntryPage) {
+    TEnterForm form;
+    form.HelpFolder = QStringLiteral(VP_SOURCE_DIR "/data/help");
+    QString page;
+    QTimer::singleShot(0, &form, [&] {
+        QTimer::singleShot(0, [&] {
+            if (auto* help = qobject_cast<helpview::THelpWindow*>(QApplication::activeModalWidget())) {
+                page = help->CurrentPage();
+                help->reject();
+            }
+        });
+        form.HelpRequested();
+        form.CancelButton->click();
+    });
+    form.exec();
+    EXPECT_EQ(TEnterForm::kHelpContext, 5800);
+    EXPECT_EQ(page, "5800.html");
 }
 
 TEST_F(EntryTest, BrowseCreatesConfirmedDirectoriesThroughTheLoggedMakeDir) {

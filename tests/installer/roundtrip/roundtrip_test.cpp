@@ -122,13 +122,10 @@ protected:
         return w.UninstallSucceeded;
     }
 
-    // The log without the lines of a figurine font, which the data may or may not hold.
     std::vector<std::string> Log() {
-        std::vector<std::string> lines, kept;
+        std::vector<std::string> lines;
         ReadLogLines(*platform::ToHostPath("C:\\VARDEL\\UNINSTAL.LOG"), lines);
-        for (const std::string& line : lines)
-            if (line.rfind("FONT ", 0) != 0 && line.find(".TTF") == std::string::npos) kept.push_back(line);
-        return kept;
+        return lines;
     }
 
     // Every difference from the snapshot taken before the install.
@@ -152,26 +149,37 @@ protected:
     std::vector<std::string> uninstallBoxes_;
 };
 
+// The figurine font the game ships, as the distribution names it.
+const char* kFontFile = "C:\\WINDOWS\\SYSTEM\\CHESSFIG.TTF";
+const char* kFontResource = "C:\\WINDOWS\\SYSTEM\\CHESSFIG.FOT";
+
 // The uninstall log of a full install: the fixed lines of the script around one FILE
-// line per data file, in the order the archives hold them.
+// line per data file, in the order the archives hold them, and the figurine font.
 std::vector<std::string> ExpectedLog(bool autoExec) {
     std::vector<std::string> log{"DIR C:\\VARDEL", "DIR C:\\VARDEL\\GAMES", "FILE C:\\VARDEL\\VRD16.EXE",
                                  "FILE C:\\VARDEL\\VARDEL.EXE", "FILE C:\\VARDEL\\ABOUT.TXT"};
-    std::vector<fs::path> top, folders;
+    // The files at the top of data/ come in one archive; after them, in name order, each
+    // folder in an archive of its own and the figurine font.
+    std::vector<fs::path> top, others;
     if (fs::is_directory(VP_SOURCE_DIR "/data"))
-        for (const auto& entry : fs::directory_iterator(VP_SOURCE_DIR "/data"))
-            if (entry.path().extension() != ".ttf" && entry.path().extension() != ".TTF")
-                (entry.is_directory() ? folders : top).push_back(entry.path());
+        for (const auto& entry : fs::directory_iterator(VP_SOURCE_DIR "/data")) {
+            const bool font = entry.path().extension() == ".ttf" || entry.path().extension() == ".TTF";
+            (entry.is_directory() || font ? others : top).push_back(entry.path());
+        }
     std::sort(top.begin(), top.end());
-    std::sort(folders.begin(), folders.end());
+    std::sort(others.begin(), others.end());
     for (const fs::path& file : top) log.push_back("FILE C:\\VARDEL\\" + file.filename().string());
-    for (const fs::path& folder : folders) {
+    for (const fs::path& other : others) {
+        if (!fs::is_directory(other)) {
+            log.push_back(std::string("FILE ") + kFontFile);
+            continue;
+        }
         std::vector<fs::path> files;
-        for (const auto& entry : fs::directory_iterator(folder))
+        for (const auto& entry : fs::directory_iterator(other))
             if (entry.is_regular_file()) files.push_back(entry.path());
         if (files.empty()) continue;
         std::sort(files.begin(), files.end());
-        std::string dir = "C:\\VARDEL\\" + folder.filename().string();
+        std::string dir = "C:\\VARDEL\\" + other.filename().string();
         std::transform(dir.begin(), dir.end(), dir.begin(), [](unsigned char c) { return std::toupper(c); });
         log.push_back("DIR " + dir);
         for (const fs::path& file : files) log.push_back("FILE " + dir + "\\" + file.filename().string());
@@ -181,8 +189,13 @@ std::vector<std::string> ExpectedLog(bool autoExec) {
         log.push_back(line);
     if (autoExec) log.push_back("PATH C:\\VARDEL");
     for (const char* line : {"INIDEL C:\\WINDOWS\\WIN.INI,Extensions,vrd=C:\\VARDEL\\VRD16.EXE ^.VRD",
-                             "INI C:\\WINDOWS\\SYSTEM.INI,boot,SCRNSAVE.EXE=C:\\WINDOWS\\SSSTARS.SCR",
-                             "GROUP Vardel Prame", "ITEM Vardel Prame 16", "ITEM Vardel Prame Screen Saver"})
+                             "INI C:\\WINDOWS\\SYSTEM.INI,boot,SCRNSAVE.EXE=C:\\WINDOWS\\SSSTARS.SCR"})
+        log.push_back(line);
+    for (const std::string& line : {std::string("FILE ") + kFontResource, std::string("INISECT C:\\WINDOWS\\WIN.INI,fonts"),
+                                    std::string("INIDEL C:\\WINDOWS\\WIN.INI,fonts,Chess=") + kFontResource,
+                                    std::string("FONT ") + kFontResource})
+        log.push_back(line);
+    for (const char* line : {"GROUP Vardel Prame", "ITEM Vardel Prame 16", "ITEM Vardel Prame Screen Saver"})
         log.push_back(line);
     return log;
 }
@@ -218,20 +231,17 @@ TEST_F(RoundTrip, InstallsStartsTheScreenSaverAndUninstalls) {
     }
     EXPECT_TRUE(platform::DirectoryExists("C:\\VARDEL\\GAMES"));
     EXPECT_EQ(Log(), ExpectedLog(true));
-
     // Edits.
-    EXPECT_EQ(ReadDosFile("C:\\WINDOWS\\WIN.INI"), std::string(kWinIni) + "vrd=C:\\VARDEL\\VRD16.EXE ^.VRD\r\n");
+    EXPECT_EQ(ReadDosFile("C:\\WINDOWS\\WIN.INI"), std::string(kWinIni) + "vrd=C:\\VARDEL\\VRD16.EXE ^.VRD\r\n" +
+                                                     "\r\n[fonts]\r\nChess=" + kFontResource + "\r\n");
     EXPECT_EQ(ReadDosFile("C:\\WINDOWS\\SYSTEM.INI"),
               "[boot]\r\nshell=progman.exe\r\nSCRNSAVE.EXE=C:\\VARDEL\\VARDEL.EXE\r\n\r\n[386Enh]\r\n");
     EXPECT_EQ(ReadDosFile("C:\\AUTOEXEC.BAT"), "@ECHO OFF\r\nPROMPT $P$G\r\nPATH C:\\WINDOWS;C:\\DOS;C:\\VARDEL\r\n");
     EXPECT_EQ(ReadDosFile("C:\\CONFIG.SYS"), kRaisedConfigSys);
     EXPECT_EQ(ReadDosFile("C:\\WINDOWS\\SYSTEM.INI.ORV"), kSystemIni);
-    // The figurine font, when the data holds one.
-    bool shipsFont = false;
-    if (fs::is_directory(VP_SOURCE_DIR "/data"))
-        for (const auto& entry : fs::directory_iterator(VP_SOURCE_DIR "/data"))
-            shipsFont = shipsFont || entry.path().extension() == ".ttf" || entry.path().extension() == ".TTF";
-    EXPECT_EQ(system.FontsAdded.size(), shipsFont ? 1u : 0u);
+    // The figurine font, copied to the fonts directory and registered.
+    EXPECT_EQ(ReadDosFile(kFontFile), ReadDosFile("A:\\CHESSFIG.TTF"));
+    EXPECT_EQ(system.FontsAdded, (std::vector<std::string>{kFontResource}));
 
     // Program Manager.
     const auto groups = ProgMan().Groups();
@@ -260,7 +270,12 @@ TEST_F(RoundTrip, InstallsStartsTheScreenSaverAndUninstalls) {
     EXPECT_EQ(arguments, "/s\n");
 
     ASSERT_TRUE(Uninstall());
-    EXPECT_EQ(uninstallBoxes_, (std::vector<std::string>{"Uninstall the program now?", "Uninstallation completed."}));
+    // The font's files lie in the system directory, so the user is asked before they go.
+    const std::string shared = " may be a shared file that is required by other Windows software you have "
+                               "installed after this program. Do you want to delete it?";
+    EXPECT_EQ(uninstallBoxes_, (std::vector<std::string>{"Uninstall the program now?", kFontFile + shared,
+                                                         kFontResource + shared, "Uninstallation completed."}));
+    EXPECT_FALSE(platform::FileExists(kFontFile));
     EXPECT_EQ(Differences(), AllowedResidue());
     EXPECT_EQ(ReadDosFile("C:\\CONFIG.SYS"), kRaisedConfigSys);
     EXPECT_EQ(ReadDosFile("C:\\CONFIG.SYS.ORV"), kConfigSys);
@@ -275,7 +290,8 @@ TEST_F(RoundTrip, InstallingTwiceUninstallsToTheSameState) {
     ASSERT_FALSE(second.Boxes.empty());
     EXPECT_EQ(second.Boxes[3].Text, "C:\\VARDEL already exists. Continue with install?");
     EXPECT_EQ(second.Boxes.back().Text, "Installation completed.");
-    EXPECT_EQ(ReadDosFile("C:\\WINDOWS\\WIN.INI"), std::string(kWinIni) + "vrd=C:\\VARDEL\\VRD16.EXE ^.VRD\r\n");
+    EXPECT_EQ(ReadDosFile("C:\\WINDOWS\\WIN.INI"), std::string(kWinIni) + "vrd=C:\\VARDEL\\VRD16.EXE ^.VRD\r\n" +
+                                                     "\r\n[fonts]\r\nChess=" + kFontResource + "\r\n");
     EXPECT_EQ(ReadDosFile("C:\\AUTOEXEC.BAT"), "@ECHO OFF\r\nPROMPT $P$G\r\nPATH C:\\WINDOWS;C:\\DOS;C:\\VARDEL\r\n");
     ASSERT_EQ(ProgMan().Groups().size(), 2u);
     EXPECT_EQ(ProgMan().Groups()[1].items.size(), 2u);

@@ -95,4 +95,18 @@ TEST_F(SystemMethodsTest, UpdateFontsLogsTheResourceFileThenTheFont) {
   EXPECT_EQ(w.LogLines, std::vector<std::string>{"FONT DEJAVU.FOT"});
 }
 
+TEST_F(SystemMethodsTest, FontLinesExpandTheirMacros) {
+  const std::string dejavu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  if (!fs::exists(dejavu)) GTEST_SKIP() << "fonts-dejavu-core is not installed";
+  TMainWindow1& w = Window();
+  const std::string fonts = w.GetFontsDir();
+  fs::copy_file(dejavu, *platform::ToHostPath(fonts + "\\DEJAVU.TTF"));
+  w.FontList = {{"", "", "~FONTS\\DEJAVU.TTF"}};
+  EXPECT_TRUE(w.UpdateFonts());
+  const std::string resource = fonts + "\\DEJAVU.FOT";
+  EXPECT_TRUE(Exists(resource));
+  EXPECT_EQ(w.LogLines, (std::vector<std::string>{"FILE " + resource, "FONT " + resource}));
+  EXPECT_EQ(system.FontsAdded, (std::vector<std::string>{resource}));
+}
+
 }  // namespace

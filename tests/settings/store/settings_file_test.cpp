@@ -182,7 +182,7 @@ TEST_F(SettingsFile, SaveWritesTheSectionsInRecordOrder) {
     EXPECT_EQ(platform::GetPrivateProfileString("FontChars", "Chess", "", IniPath()),
               "kqrbhplwtnjo=+ - /\\ _");  // the profile read trims the trailing blank
     EXPECT_EQ(platform::GetPrivateProfileKeys("Settings", IniPath()),
-              (std::vector<std::string>{"Version", "AutoPreview"}));
+              (std::vector<std::string>{"Version", "AutoPreview", "WebSite"}));
 }
 
 // Random values that the file keeps as they are: no blanks at either end of a text, no

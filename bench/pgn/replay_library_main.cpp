@@ -1,0 +1,35 @@
+// Replays every game of a PGN file as the game window loads it, for timing the whole
+// process against other PGN readers:
+//   pgn_replay_library FILE        replays FILE, prints games, plies and refused moves
+//   pgn_replay_library --make OUT [PGN_FOLDER]
+//                                  writes the 10,000-game library to OUT, made of the
+//                                  folder's PGN files (default: the shared data set's)
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/file_io.h"
+#include "window_replay.h"
+
+int main(int argc, char** argv) {
+  if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--make") == 0) {
+    const std::string text = MakeLibraryText(10000, argc == 4 ? argv[3] : "");
+    if (text.empty()) {
+      std::fprintf(stderr, "no PGN games found\n");
+      return 1;
+    }
+    return platform::WriteFileAtomic(argv[2], text) ? 0 : 1;
+  }
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: pgn_replay_library FILE | --make OUT [PGN_FOLDER]\n");
+    return 2;
+  }
+  const auto bytes = platform::ReadFileBytes(argv[1], std::size_t{1} << 30);
+  if (!bytes) {
+    std::fprintf(stderr, "cannot read %s\n", argv[1]);
+    return 1;
+  }
+  const TLibraryReplay r = ReplayLibrary(platform::SplitLines(*bytes));
+  std::printf("games %d plies %d refused %d\n", r.Games, r.Plies, r.Refused);
+  return 0;
+}

@@ -1,0 +1,20 @@
+// A PGN library replayed game after game with the engine calls that the game window
+// makes for every move it loads silently (EnterMove, AcceptLastMove, BoardExecuteMove,
+// DebugBoard): the move parsed against the mover's legal moves, entered, accepted
+// (cancel, last move), and the hints, board and position info of the new position
+// fetched twice. Used by the replay benchmark and the replay program.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct TLibraryReplay {
+  int Games = 0;
+  int Plies = 0;
+  int Refused = 0; // move tokens that the parser or the engine refused
+};
+
+// The library made of the PGN files of a folder (empty: $VP_PGN_FOLDER, else the shared
+// data set's), repeated up to `games` games.
+std::string MakeLibraryText(int games, const std::string& folder = "");
+TLibraryReplay ReplayLibrary(const std::vector<std::string>& lines);

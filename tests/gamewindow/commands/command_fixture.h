@@ -1,0 +1,36 @@
+// The play fixture with the commands' outside world replaced: the started variation
+// program, the opened web page and the print dialogs are recorded, not run.
+#pragma once
+
+#include "play_fixture.h"
+#include "gamewindow/commands/command_hooks.h"
+
+#include <QUrl>
+
+#include <string>
+#include <vector>
+
+class CommandTest : public PlayTest {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A game of two players with these moves (long algebraic) played on the board.
+  gamewindow::TChessForm& TwoPlayerGame(const std::vector<std::string>& moves);
+  // Whether the menu ticks and the mode buttons show exactly the game's player mode.
+  ::testing::AssertionResult ModesAgree();
+
+  std::string startedProgram_;
+  std::vector<std::string> startedArgs_;
+  int starts_ = 0;
+  std::vector<QUrl> opened_;
+  int printPrompts_ = 0;
+  bool printAnswer_ = false;
+  bool printSelection_ = false;
+
+private:
+  gamewindow::TProgramStarter starter_;
+  gamewindow::TWebPageOpener opener_;
+  gamewindow::TPrintPrompt print_;
+  gamewindow::TPrintSetupPrompt setup_;
+};
