@@ -76,10 +76,11 @@ uint8_t SplitAttachedPromotion(std::string& text, const TLetters& letters) {
   return piece;
 }
 
-bool HasPromotionMove(const TMoveRecord& pattern, const TMoveRecord* hints) {
+// Whether the pawn of the pattern can promote to piece (never a king or a pawn).
+bool HasPromotionMove(const TMoveRecord& pattern, uint8_t piece, const TMoveRecord* hints) {
   for (const TMoveRecord* m = hints; m != nullptr && m->Piece != 0; ++m)
-    if (m->Special == mkPromotion && m->FromFile == pattern.FromFile && m->FromRank == pattern.FromRank &&
-        m->ToFile == pattern.ToFile && m->ToRank == pattern.ToRank)
+    if (m->Special == mkPromotion && m->Piece == piece && m->FromFile == pattern.FromFile &&
+        m->FromRank == pattern.FromRank && m->ToFile == pattern.ToFile && m->ToRank == pattern.ToRank)
       return true;
   return false;
 }
@@ -322,7 +323,7 @@ bool ParseMove(const std::string& input, TMoveRecord& pattern, const TParsePosit
   }
   if (named) {
     // A named piece must turn a pawn's queen promotion into another one.
-    if (promotion == 0 || pattern.Piece != ptQueen || !HasPromotionMove(pattern, position.Hints)) return false;
+    if (promotion == 0 || pattern.Piece != ptQueen || !HasPromotionMove(pattern, promotion, position.Hints)) return false;
     pattern.Piece = promotion;
   }
   return true;

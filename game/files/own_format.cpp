@@ -115,13 +115,13 @@ bool ReadBoardLine(std::string_view line, const TLetters& letters, TBoard& board
   const std::string word = settings::NextWord(rest);
   if (KeyIs(word, "FirstMove:")) {
     const int32_t n = ParseDecimal(rest).value_or(1);
-    // Beyond this the ply counters overflow.
-    if (n < 1 || n > kMaxFenMoveNumber) return false;
+    // Beyond this the ply counters overflow; several lines add up, so the sum counts.
+    if (n < 1 || n > kMaxFenMoveNumber || firstPly + 2 * n - 2 > kMaxFirstPly) return false;
     firstPly = int16_t(firstPly + 2 * n - 2);
     return true;
   }
   if (KeyIs(word, "Player:")) {
-    if (!rest.empty() && UpperLetter(rest[0]) == 'B') firstPly = int16_t(firstPly + 1);
+    if (!rest.empty() && UpperLetter(rest[0]) == 'B' && firstPly < kMaxFirstPly) firstPly = int16_t(firstPly + 1);
     return true;
   }
   if (KeyIs(word, "Castling:")) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/engine_records.h"
+#include "game/core/fen.h"
 #include "game/core/game_text_store.h"
 #include "game/core/vocabulary.h"
 
@@ -37,6 +38,9 @@ std::vector<std::string> PieceLines(const TBoard& board, const TLetters& letters
 // [Board] and its lines for a game whose start position is board and info.
 void WriteBoardSection(GameTextStore& store, const TBoard& board, const TPositionInfo& info, int firstPly,
                        const TLetters& letters);
+
+// The last ply a game may start at: black's turn at the highest move number.
+inline constexpr int32_t kMaxFirstPly = 2 * kMaxFenMoveNumber - 1;
 
 // One line of the [Board] section read into the start position. False for a line that
 // is neither a key of the section nor a piece line, and for a FirstMove beyond the ply

@@ -37,7 +37,8 @@ inline constexpr int kSlotCount = 20;       // ASK and INPUT slots
 inline constexpr int kButtonCount = 10;     // button tags 1..10
 inline constexpr char kMarkerChar = '\x15'; // the descramble marker line
 inline constexpr int kMaxCallDepth = 16;    // nested CALLs
-inline constexpr int kMaxReportedLines = 20; // invalid lines reported one by one per file
+inline constexpr int kMaxReportedLines = 20; // invalid lines reported one by one per run
+inline constexpr int kMaxScriptLines = 10000; // lines of every script of one run together
 
 // Show states of StartProgram / ExecProgWin.
 inline constexpr int kShowNormal = 1;
@@ -131,6 +132,12 @@ public:
     bool ConditionValue = true;
     bool BlockOpen = false;   // an IF block is open
     int CallDepth = 0;        // scripts being read, CALLs included
+    // Bounds of one run: scripts that CALL each other more than once fan out, so depth
+    // alone does not keep the reading short, nor its messages few.
+    int ScriptLinesRead = 0;
+    bool ScriptReadStopped = false;  // kMaxScriptLines reached; nothing more is read
+    bool CallDepthReported = false;
+    int InvalidLines = 0;
     // Key of the line descrambling; obfuscation against casual reading, not secrecy.
     // A product may set its own in "ScrambleKey" of [Setup] in ~NAME.INI beside the
     // installer (LoadDescrambleKey).

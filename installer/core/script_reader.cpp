@@ -36,10 +36,13 @@ void TMainWindow1::SetSystemVars() {
 }
 
 void TMainWindow1::ReadSettings(const std::string& fileName) {
+    if (ScriptReadStopped) return;
     const std::string name = MakeAbsolute(InstDir, fileName);
     if (!platform::FileExists(name)) return;
     if (CallDepth >= kMaxCallDepth) {
-        WriteErrorText("The settings file ~@ is called too deeply (does it call itself?).", name);
+        if (!CallDepthReported)
+            WriteErrorText("The settings file ~@ is called too deeply (does it call itself?).", name);
+        CallDepthReported = true;
         return;
     }
     ++CallDepth;
@@ -48,19 +51,28 @@ void TMainWindow1::ReadSettings(const std::string& fileName) {
         if (!lines) {
             WriteError(101, name);
         } else {
-            // A file that is no script at all (a program passed by mistake) would
-            // otherwise bury the user under one box per line.
-            int32_t level = 0, invalid = 0;
-            for (const std::string& line : *lines)
-                if (!ProcessSetLine(line, level) && ++invalid <= kMaxReportedLines) WriteError(102, line);
-            if (invalid > kMaxReportedLines)
-                WriteErrorText("~# more invalid lines of settings file ~@ were not shown.", name,
-                               invalid - kMaxReportedLines);
+            int32_t level = 0;
+            for (const std::string& line : *lines) {
+                if (ScriptReadStopped) break;
+                if (++ScriptLinesRead > kMaxScriptLines) {
+                    ScriptReadStopped = true;
+                    WriteErrorText("The settings file ~@ and the files it calls are too long: reading "
+                                   "stopped after ~# lines.",
+                                   name, kMaxScriptLines);
+                    break;
+                }
+                // A file that is no script at all (a program passed by mistake) would
+                // otherwise bury the user under one box per line.
+                if (!ProcessSetLine(line, level) && ++InvalidLines <= kMaxReportedLines) WriteError(102, line);
+            }
         }
     } catch (const std::exception&) {
         WriteError(101, name);
     }
     --CallDepth;
+    if (CallDepth == 0 && InvalidLines > kMaxReportedLines)
+        WriteErrorText("~# more invalid lines of settings file ~@ were not shown.", name,
+                       InvalidLines - kMaxReportedLines);
 }
 
 bool TMainWindow1::ProcessSetLine(std::string line, int32_t& descrambleLevel) {

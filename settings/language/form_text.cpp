@@ -1,5 +1,7 @@
 #include "settings/language/form_text.h"
 
+#include <algorithm>
+
 #include "platform/path_text.h"
 #include "settings/strings/text_functions.h"
 #include "settings/strings/token_functions.h"
@@ -65,14 +67,13 @@ TShortCut TextToShortCut(std::string_view text) {
         char c = platform::AsciiUpper(text[0]);
         if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) s.key = static_cast<std::uint16_t>(c);
     } else if (text.size() >= 2 && (text[0] == 'F' || text[0] == 'f')) {
+        // At most two digits: a longer number is no key and would overflow.
         std::string_view digits = text.substr(1);
-        int n = 0;
-        bool ok = digits.size() <= 2;
-        for (char c : digits) {
-            if (c < '0' || c > '9') ok = false;
-            n = n * 10 + (c - '0');
+        if (digits.size() <= 2 && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            int n = 0;
+            for (char c : digits) n = n * 10 + (c - '0');
+            if (n >= 1 && n <= 12) s.key = static_cast<std::uint16_t>(0x70 + n - 1);
         }
-        if (ok && n >= 1 && n <= 12) s.key = static_cast<std::uint16_t>(0x70 + n - 1);
     }
     if (s.key == 0)
         for (const KeyName& k : kKeyNames)

@@ -107,6 +107,8 @@ TEST(MoveParser, Table) {
       {kPromotion, "e7d8=R", 0, "e7d8r", 0},
       {kPromotion, "e8Q", 0, nullptr, 0},
       {kPromotion, "e8=X", 0, nullptr, 0},
+      {kPromotion, "e8=K", 0, nullptr, 0},
+      {kPromotion, "e8=P", 0, nullptr, 0},
       {kPromotion, "Qe8", 0, "h5e8", 0},
       {kPromotion, "Qe8=N", 0, nullptr, 0},
       {kPromotion, "Qxd8", 0, "d1d8", 0},

@@ -129,6 +129,23 @@ TEST(BoardSection, FirstMoveOutsideThePlyRangeIsRefused) {
   }
 }
 
+TEST(BoardSection, FirstMoveLinesThatAddUpPastThePlyRangeAreRefused) {
+  TBoard b{};
+  TPositionInfo info{};
+  int16_t ply = 0;
+  EXPECT_TRUE(game::ReadBoardLine("FirstMove: 16000", game::TLetters{}, b, info, ply));
+  EXPECT_TRUE(game::ReadBoardLine("Player: Black", game::TLetters{}, b, info, ply));
+  EXPECT_EQ(ply, 31999);
+  EXPECT_FALSE(game::ReadBoardLine("FirstMove: 16000", game::TLetters{}, b, info, ply));
+  EXPECT_FALSE(game::ReadBoardLine("FirstMove: 2", game::TLetters{}, b, info, ply));
+  EXPECT_TRUE(game::ReadBoardLine("Player: Black", game::TLetters{}, b, info, ply));
+  EXPECT_EQ(ply, 31999) << "the counters keep their range";
+  ply = 0;
+  EXPECT_TRUE(game::ReadBoardLine("FirstMove: 8000", game::TLetters{}, b, info, ply));
+  EXPECT_TRUE(game::ReadBoardLine("FirstMove: 8001", game::TLetters{}, b, info, ply));
+  EXPECT_EQ(ply, 31998);
+}
+
 TEST(MoveLines, NumbersTurnsAndComments) {
   EXPECT_EQ(game::MoveNumberPrefix(0), "1.   ");
   EXPECT_EQ(game::MoveNumberPrefix(1), "1...          ");

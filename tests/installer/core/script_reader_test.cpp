@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "installer/core/scramble.h"
 #include "installer/strings/install_strings.h"
 #include "platform/dos_paths.h"
@@ -202,6 +204,28 @@ TEST_F(ScriptReader, SelfCallEndsWithAMessage) {
     EXPECT_EQ(user.Boxes[0].Kind, TBoxKind::Error);
     EXPECT_NE(user.Boxes[0].Text.find("A:\\INSTAL16.SET"), std::string::npos);
     EXPECT_EQ(int(w.InstallList.size()), kMaxCallDepth);
+    EXPECT_EQ(w.CallDepth, 0);
+}
+
+TEST_F(ScriptReader, ScriptsThatFanOutStopAtTheLineBoundWithOneMessage) {
+    // Two CALLs of itself would read 2^16 files; three CALLs would run for hours.
+    WriteDosFile("A:\\LOOP.SET", "INSTALL L.EXE\r\nBOGUS line\r\nCALL LOOP.SET\r\nCALL LOOP.SET\r\nCALL LOOP.SET\r\n");
+    TMainWindow1& w = Start("CALL LOOP.SET\r\nTITLE Never read\r\n");
+    std::vector<std::string> texts;
+    for (const TBoxRecord& b : user.Boxes) texts.push_back(b.Text);
+    auto count = [&](const std::string& piece) {
+        return std::count_if(texts.begin(), texts.end(),
+                             [&](const std::string& t) { return t.find(piece) != std::string::npos; });
+    };
+    ASSERT_EQ(texts.size(), size_t(kMaxReportedLines + 3)) << ::testing::PrintToString(texts);
+    EXPECT_EQ(count("BOGUS line"), kMaxReportedLines);
+    EXPECT_EQ(count("called too deeply"), 1);
+    EXPECT_EQ(count("The settings file A:\\LOOP.SET and the files it calls are too long: reading stopped after "
+                    "10000 lines."),
+              1);
+    EXPECT_EQ(texts.back(), "1984 more invalid lines of settings file A:\\INSTAL16.SET were not shown.");
+    EXPECT_EQ(w.InstallList.size(), 2004u);
+    EXPECT_NE(w.Caption, "Never read");
     EXPECT_EQ(w.CallDepth, 0);
 }
 

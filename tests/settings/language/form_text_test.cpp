@@ -60,6 +60,10 @@ TEST(TextToShortCut, TheMenusTexts) {
         {"", {}},
         {"Strg+N", {}},
         {"Ctrl+Alt+PgDn", {0x22, false, true, true}},
+        {"F01", {0x70, false, false, false}},
+        {"F123", {}},
+        {"F99999999999", {}},
+        {"Ctrl+F4x", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(TextToShortCut(c.text), c.expected) << c.text;
     EXPECT_EQ(ShortCutToText(TextToShortCut("alt+shift+left")), "Shift+Alt+Left");
