@@ -6,6 +6,7 @@
 #include "game/oldformats/binary_game.h"
 #include "game/oldformats/vintor_position.h"
 #include "gamewindow/chess_form.h"
+#include "gamewindow/gamefiles/line_error_boxes.h"
 #include "platform/dos_paths.h"
 #include "platform/file_io.h"
 #include "settings/messages/message_boxes.h"
@@ -61,7 +62,8 @@ bool TChessForm::LoadVintorChess(const std::string& fileName) {
   RestartGame(0);
   PlayerMode = pmNone;
   const game::TVintorPosition position = game::ReadVintorPosition(GameText.Lines(), game::LettersOf(Settings));
-  for (std::size_t i = 0; i < position.BadLines.size(); ++i) settings::ShowErrorMsg(kMsgBadPositionLine, "");
+  TLineErrorBoxes boxes;
+  for (std::size_t i = 0; i < position.BadLines.size(); ++i) boxes.Show(kMsgBadPositionLine);
   Board = position.Board;
   FirstPly = std::int16_t(position.FirstPly);
   InitAndRedrawGame(&Board, nullptr);

@@ -6,6 +6,7 @@
 #include "game/core/move_text.h"
 #include "game/files/own_format.h"
 #include "gamewindow/chess_form.h"
+#include "gamewindow/gamefiles/line_error_boxes.h"
 #include "settings/messages/message_boxes.h"
 #include "settings/qt/language_objects.h"
 #include "settings/qt/qt_text.h"
@@ -30,6 +31,7 @@ bool TChessForm::LoadVardel3(const std::string& fileName) {
   PositionInfo = StandardPositionInfo;
   const game::TLetters letters = game::LettersOf(Settings);
   bool ok = true;
+  TLineErrorBoxes boxes;
   bool boardSeen = false;
 
   enum class Part { Header, Board, Settings, Moves };
@@ -69,7 +71,7 @@ bool TChessForm::LoadVardel3(const std::string& fileName) {
     }
     case Part::Board:
       if (!game::ReadBoardLine(line, letters, Board, PositionInfo, FirstPly)) {
-        settings::ShowErrorMsg(game::kMsgBadBoardLine, "");
+        boxes.Show(game::kMsgBadBoardLine);
         ok = false;
       }
       break;

@@ -238,6 +238,28 @@ TEST_F(FormTest, BadPositionLinesAndFirstMoveBeyondThePlyRange) {
   EXPECT_FALSE(f.Modified);
 }
 
+TEST_F(FormTest, ACorruptFileRaisesAFewBoxesNotOnePerLine) {
+  TChessForm& f = MakeForm();
+  const auto badLineBoxes = [this] {
+    int n = 0;
+    for (const auto& r : presenter_.Requests) n += r.text == settings::FormatMessageText(1006, "");
+    return n;
+  };
+  std::string board = "[Vardel Game]\r\n[Board]\r\n";
+  for (int i = 0; i < 3000; ++i) board += "WX e2\r\n";
+  const std::string path = PathOf("corrupt.vrd");
+  WriteText(path, board + "[EndGame]\r\n");
+  EXPECT_FALSE(f.LoadGame(path));
+  EXPECT_EQ(badLineBoxes(), 20);
+  presenter_.Requests.clear();
+  std::string position = "WHITE TO PLAY\r\n";
+  for (int i = 0; i < 3000; ++i) position += "WX E2\r\n";
+  const std::string text = PathOf("corrupt.pos");
+  WriteText(text, position);
+  f.LoadVintorChess(text);
+  EXPECT_EQ(badLineBoxes(), 20);
+}
+
 TEST_F(FormTest, MissingUnknownAndUnreadableFiles) {
   TChessForm& f = MakeForm();
   EXPECT_FALSE(f.LoadGame(PathOf("none.vrd")));
