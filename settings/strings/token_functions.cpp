@@ -64,26 +64,6 @@ std::string QuotedText(std::string_view s) {
     return TrimBoth(s.substr(open + 1, close - open - 1));
 }
 
-int FindVariationEnd(std::string_view line, std::int16_t& depth) {
-    bool inComment = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        char c = line[i];
-        if (c == '{') {
-            inComment = true;
-        } else if (c == '}') {
-            inComment = false;
-        } else if (inComment) {
-            continue;
-        } else if (c == '(') {
-            ++depth;
-        } else if (c == ')') {
-            if (depth == 1) return static_cast<int>(i + 1);
-            --depth;
-        }
-    }
-    return 0;
-}
-
 int FindVariationEnd(std::string_view line, std::int16_t& depth, TOpenComment& comment) {
     for (std::size_t i = 0; i < line.size(); ++i) {
         const char c = line[i];

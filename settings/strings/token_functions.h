@@ -34,16 +34,12 @@ bool IsTagLine(std::string_view line, std::string_view tag);
 // The text between the first two '"' of s, trimmed; empty when s holds fewer than two.
 std::string QuotedText(std::string_view s);
 
-// Scans one line of a variation being skipped: the position of the ')' that closes it
-// (when depth is 1; depth stays 1), or 0 at the end of the line. '(' and ')' between '{'
-// and '}' on the same line are ignored. depth carries over from line to line.
-int FindVariationEnd(std::string_view line, std::int16_t& depth);
-
-// Where comments must be followed over many lines (a variation in a game's move text):
-// which comment is open when a line ends.
+// Which comment is open when a line of move text ends.
 enum class TOpenComment : std::uint8_t { None, Brace };
-// As above, but a brace comment may run over lines (comment carries it from line to
-// line), and a ';' outside a brace comment hides the rest of its line.
+// Scans one line of a variation being skipped: the position of the ')' that closes it
+// (when depth is 1; depth stays 1), or 0 at the end of the line. '(' and ')' inside a
+// comment are ignored: a brace comment may run over lines (comment carries it from line
+// to line, as depth carries the nesting), and a ';' outside one hides the rest of its line.
 int FindVariationEnd(std::string_view line, std::int16_t& depth, TOpenComment& comment);
 
 }  // namespace settings

@@ -97,13 +97,10 @@ TEST(TokenFunctions, FindVariationEnd) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         std::int16_t depth = c.depthIn;
-        EXPECT_EQ(FindVariationEnd(c.line, depth), c.want);
+        TOpenComment comment = TOpenComment::None;
+        EXPECT_EQ(FindVariationEnd(c.line, depth, comment), c.want);
         EXPECT_EQ(depth, c.depthOut);
     }
-    // Comments are not tracked across lines.
-    std::int16_t depth = 1;
-    EXPECT_EQ(FindVariationEnd("a { b", depth), 0);
-    EXPECT_EQ(FindVariationEnd("c) }", depth), 2);
 }
 
 TEST(TokenFunctions, FindVariationEndFollowsCommentsOverLines) {
