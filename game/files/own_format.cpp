@@ -59,6 +59,22 @@ TOwnSection OwnSectionOf(std::string_view trimmedLine) {
   return TOwnSection::OtherBracket;
 }
 
+bool TOwnFormatSections::Take(std::string_view line, int16_t& firstPly) {
+  switch (OwnSectionOf(line)) {
+  case TOwnSection::WhiteToPlay: firstPly = 0; part_ = TOwnPart::Header; return false;
+  case TOwnSection::BlackToPlay: firstPly = 1; part_ = TOwnPart::Header; return false;
+  case TOwnSection::Board: part_ = TOwnPart::Board; boardSeen_ = true; return false;
+  case TOwnSection::Settings: part_ = TOwnPart::Settings; return false;
+  // The move lines and their comments are no header lines: a comment reading "Site: x"
+  // must not overwrite the game's site.
+  case TOwnSection::Moves: part_ = TOwnPart::Moves; return false;
+  case TOwnSection::Demo: if (part_ != TOwnPart::Moves) part_ = TOwnPart::Header; return false;
+  case TOwnSection::OtherBracket: part_ = TOwnPart::Header; return false;
+  case TOwnSection::None: break;
+  }
+  return !line.empty();
+}
+
 std::string CastlingLineValue(const TPositionInfo& info) {
   std::string text;
   bool all = true;

@@ -28,6 +28,21 @@ inline constexpr uint16_t kMsgAppendOrReplace = 1019;
 enum class TOwnSection { None, WhiteToPlay, BlackToPlay, Board, Settings, Moves, Demo, OtherBracket };
 TOwnSection OwnSectionOf(std::string_view trimmedLine);
 
+// The part of the file the lines of the first pass belong to, followed line by line.
+enum class TOwnPart { Header, Board, Settings, Moves };
+class TOwnFormatSections {
+public:
+  // Takes the next trimmed line: false for a section line (a side line sets firstPly to
+  // 0 or 1) and an empty one; true for a line of content of Part().
+  bool Take(std::string_view trimmedLine, int16_t& firstPly);
+  TOwnPart Part() const { return part_; }
+  bool BoardSeen() const { return boardSeen_; }
+
+private:
+  TOwnPart part_ = TOwnPart::Header;
+  bool boardSeen_ = false;
+};
+
 // --- the start position ---
 // "WK WQ BK BQ" for the rights that remain, "-" for none, empty when all four remain
 // (no line is written then).

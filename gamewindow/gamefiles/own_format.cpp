@@ -32,30 +32,15 @@ bool TChessForm::LoadVardel3(const std::string& fileName) {
   const game::TLetters letters = game::LettersOf(Settings);
   bool ok = true;
   TLineErrorBoxes boxes;
-  bool boardSeen = false;
-
-  enum class Part { Header, Board, Settings, Moves };
-  Part part = Part::Header;
+  game::TOwnFormatSections sections;
   GameText.SeekGameLine(1);
   while (!GameText.GameTextEnd()) {
     const std::string line = settings::TrimBoth(GameText.ReadGameLine());
-    switch (game::OwnSectionOf(line)) {
-    case game::TOwnSection::WhiteToPlay: FirstPly = 0; part = Part::Header; continue;
-    case game::TOwnSection::BlackToPlay: FirstPly = 1; part = Part::Header; continue;
-    case game::TOwnSection::Board: part = Part::Board; boardSeen = true; continue;
-    case game::TOwnSection::Settings: part = Part::Settings; continue;
-    // The move lines and their comments are no header lines: a comment reading
-    // "Site: x" must not overwrite the game's site.
-    case game::TOwnSection::Moves: part = Part::Moves; continue;
-    case game::TOwnSection::Demo: if (part != Part::Moves) part = Part::Header; continue;
-    case game::TOwnSection::OtherBracket: part = Part::Header; continue;
-    case game::TOwnSection::None: break;
-    }
-    if (line.empty()) continue;
+    if (!sections.Take(line, FirstPly)) continue;
     std::string rest = line;
     const std::string word = settings::NextWord(rest);
-    switch (part) {
-    case Part::Header: {
+    switch (sections.Part()) {
+    case game::TOwnPart::Header: {
       double days = 0;
       bool rotated = false;
       if (game::MatchKeyReal(word, "WhiteTime", rest, days)) {
@@ -69,20 +54,20 @@ bool TChessForm::LoadVardel3(const std::string& fileName) {
       }
       break;
     }
-    case Part::Board:
+    case game::TOwnPart::Board:
       if (!game::ReadBoardLine(line, letters, Board, PositionInfo, FirstPly)) {
         boxes.Show(game::kMsgBadBoardLine);
         ok = false;
       }
       break;
-    case Part::Settings: ReadGameSetting(word, rest); break;
-    case Part::Moves: break;
+    case game::TOwnPart::Settings: ReadGameSetting(word, rest); break;
+    case game::TOwnPart::Moves: break;
     }
   }
 
   settings::UpgradeSettings();
   settings::ApplyLanguageObjects();
-  if (boardSeen)
+  if (sections.BoardSeen())
     InitAndRedrawGame(&Board, &PositionInfo);
   else
     InitAndRedrawGame(nullptr, nullptr);

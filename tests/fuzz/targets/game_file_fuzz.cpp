@@ -40,34 +40,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TPositionInfo position{};
   position.WhiteCastling = position.BlackCastling = csKingSide | csQueenSide;
   int16_t firstPly = 0;
-  bool boardSeen = false;
-  enum class Part { Header, Board, Settings, Moves } part = Part::Header;
+  game::TOwnFormatSections sections;
   store.SeekGameLine(1);
   while (!store.GameTextEnd()) {
     const std::string line = settings::TrimBoth(store.ReadGameLine());
-    switch (game::OwnSectionOf(line)) {
-    case game::TOwnSection::WhiteToPlay: firstPly = 0; part = Part::Header; continue;
-    case game::TOwnSection::BlackToPlay: firstPly = 1; part = Part::Header; continue;
-    case game::TOwnSection::Board: part = Part::Board; boardSeen = true; continue;
-    case game::TOwnSection::Settings: part = Part::Settings; continue;
-    case game::TOwnSection::Moves: part = Part::Moves; continue;
-    case game::TOwnSection::Demo: if (part != Part::Moves) part = Part::Header; continue;
-    case game::TOwnSection::OtherBracket: part = Part::Header; continue;
-    case game::TOwnSection::None: break;
-    }
-    if (line.empty()) continue;
+    if (!sections.Take(line, firstPly)) continue;
     std::string rest = line;
     const std::string word = settings::NextWord(rest);
     double days = 0;
     bool rotated = false;
-    switch (part) {
-    case Part::Header:
+    switch (sections.Part()) {
+    case game::TOwnPart::Header:
       if (!game::MatchKeyReal(word, "WhiteTime", rest, days) && !game::MatchKeyBool(word, "Rotated", rest, rotated))
         game::ReadGameInfoKey(info, word, rest);
       break;
-    case Part::Board: game::ReadBoardLine(line, letters, board, position, firstPly); break;
-    case Part::Settings: settings::ReadGameSetting(word, rest, s); break;
-    case Part::Moves: break;
+    case game::TOwnPart::Board: game::ReadBoardLine(line, letters, board, position, firstPly); break;
+    case game::TOwnPart::Settings: settings::ReadGameSetting(word, rest, s); break;
+    case game::TOwnPart::Moves: break;
     }
   }
   if (firstPly < 0 || firstPly > game::kMaxFirstPly) {
@@ -77,6 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   fuzz::FuzzGame game;
   game.Letters = game::LettersOf(s);
+  const bool boardSeen = sections.BoardSeen();
   if (!game.Start(boardSeen ? &board : nullptr, boardSeen ? &position : nullptr, firstPly)) return 0;
   bool inMoves = false;
   store.SeekGameLine(1);
