@@ -18,41 +18,38 @@ constexpr int16_t MateInOneScore = 31872;
 constexpr int16_t ResignLow = -25500;
 constexpr int16_t ResignHigh = -2176;
 
-// What was found for the position and side of a generation stamp.
-struct TLegalMemo {
+// The legal moves of the position and side of a generation stamp, as records. A game
+// being replayed asks for them twice per move: for the new position's status, then for
+// the list of the side to move.
+struct TLegalList {
   uint32_t Stamp;
-  bool HasLegalMove;
-};
-TLegalMemo LegalMemo{0, false};
-
-struct TListMemo {
-  uint32_t Stamp;
-  int Limit;
   int Count;
-  uint8_t Result;
   TMoveRecord Records[MoveListSize + 1];
 };
-TListMemo ListMemo[2]; // by side to move
+TLegalList LegalLists[2]; // by side to move
 
-bool SideHasLegalMove() {
-  bool found = false;
+const TLegalList& LegalMoves() {
   ++S.Top;
   const uint32_t stamp = GenerateMovesRemembered();
-  if (LegalMemo.Stamp == stamp) {
-    --S.Top;
-    return LegalMemo.HasLegalMove;
-  }
-  TCheckInfo check;
-  FindCheckInfo(check);
-  for (NextMove(); IsMove(S.CurrentMove); NextMove())
-    if (!LeavesKingInCheckAt(check, S.CurrentMove)) {
-      found = true;
-      break;
+  TLegalList& list = LegalLists[S.Side & 1];
+  if (list.Stamp != stamp) {
+    TCheckInfo check;
+    FindCheckInfo(check);
+    int count = 0;
+    for (NextMove(); IsMove(S.CurrentMove); NextMove()) {
+      if (LeavesKingInCheckAt(check, S.CurrentMove)) continue;
+      list.Records[count] = TMoveRecord{};
+      EngineMoveToMoveRecord(S.CurrentMove, list.Records[count]);
+      ++count;
     }
+    list.Count = count;
+    list.Stamp = stamp;
+  }
   --S.Top;
-  LegalMemo = TLegalMemo{stamp, found};
-  return found;
+  return list;
 }
+
+bool SideHasLegalMove() { return LegalMoves().Count > 0; }
 
 bool SideInCheck() {
   const TPieceSlot& king = S.PieceList[S.Side][0];
@@ -219,9 +216,18 @@ uint8_t EngineMakeMove(const TMoveRecord& pattern) {
   return S.PlyCount == plyBefore + 1 ? fmFound : ecRefused;
 }
 
-bool EngineCompleteMove(TMoveRecord& record) {
+namespace {
+
+// A pawn reaching the last rank without a piece named becomes a queen.
+void CompletePromotion(TMoveRecord& record) {
   if ((record.Piece == ptNone || record.Piece == ptPawn) && (record.ToRank == 1 || record.ToRank == 8))
     record.Piece = ptQueen;
+}
+
+} // namespace
+
+bool EngineCompleteMove(TMoveRecord& record) {
+  CompletePromotion(record);
   if (record.FromRank != 0) return EngineTestMove(record) == fmFound;
   for (uint8_t rank = 1; rank <= 8; ++rank) {
     record.FromRank = rank;
@@ -231,7 +237,10 @@ bool EngineCompleteMove(TMoveRecord& record) {
 }
 
 bool EngineEnterMove(TMoveRecord& record) {
-  return EngineCompleteMove(record) && EngineMakeMove(record) == fmFound;
+  // A move with its from-rank needs no test first: making it tests it the same way.
+  CompletePromotion(record);
+  if (record.FromRank == 0 && !EngineCompleteMove(record)) return false;
+  return EngineMakeMove(record) == fmFound;
 }
 
 uint8_t EngineTakeBack(const TMoveRecord& record) {
@@ -340,41 +349,33 @@ uint8_t ListWorkingMoves(const TMoveRecord& pattern, TMoveRecord* list, int n) {
   TEngineMove wanted;
   MoveRecordToEngineMove(pattern, wanted);
   int count = 0;
-  ++S.Top;
-  const uint32_t stamp = GenerateMovesRemembered();
-  // The window asks for every move of a position (an empty pattern) more than once.
-  const bool everyMove = wanted.Type == ptNone && !OnBoard(wanted.To) && !OnBoard(wanted.From);
-  TListMemo& memo = ListMemo[S.Side & 1];
-  if (everyMove && memo.Stamp == stamp && memo.Limit == n) {
-    --S.Top;
-    std::memcpy(list, memo.Records, sizeof(TMoveRecord) * std::size_t(memo.Count + 1));
-    return memo.Result;
-  }
-  TCheckInfo check;
-  FindCheckInfo(check);
-  for (NextMove(); IsMove(S.CurrentMove) && count <= n; NextMove()) {
-    const TEngineMove m = S.CurrentMove;
-    if (wanted.Type != ptNone && wanted.Type != m.Type) continue;
-    if (OnBoard(wanted.To) && wanted.To != m.To) continue;
-    if (OnBoard(wanted.From) && wanted.From != m.From) continue;
-    if (LeavesKingInCheckAt(check, m)) continue;
-    EngineMoveToMoveRecord(m, list[count]);
-    ++count;
-  }
-  --S.Top;
   uint8_t result = 0;
-  if (count > n) {
-    count = n;
-    result = 3;
+  if (wanted.Type == ptNone && !OnBoard(wanted.To) && !OnBoard(wanted.From)) {
+    const TLegalList& legal = LegalMoves();
+    count = std::min(legal.Count, n);
+    if (legal.Count > n) result = 3;
+    std::memcpy(list, legal.Records, sizeof(TMoveRecord) * std::size_t(count));
+  } else {
+    ++S.Top;
+    GenerateMovesRemembered();
+    TCheckInfo check;
+    FindCheckInfo(check);
+    for (NextMove(); IsMove(S.CurrentMove) && count <= n; NextMove()) {
+      const TEngineMove m = S.CurrentMove;
+      if (wanted.Type != ptNone && wanted.Type != m.Type) continue;
+      if (OnBoard(wanted.To) && wanted.To != m.To) continue;
+      if (OnBoard(wanted.From) && wanted.From != m.From) continue;
+      if (LeavesKingInCheckAt(check, m)) continue;
+      EngineMoveToMoveRecord(m, list[count]);
+      ++count;
+    }
+    --S.Top;
+    if (count > n) {
+      count = n;
+      result = 3;
+    }
   }
   std::memset(&list[count], 0, sizeof(TMoveRecord));
-  if (everyMove && count <= MoveListSize) {
-    memo.Stamp = stamp;
-    memo.Limit = n;
-    memo.Count = count;
-    memo.Result = result;
-    std::memcpy(memo.Records, list, sizeof(TMoveRecord) * std::size_t(count + 1));
-  }
   return result;
 }
 
