@@ -23,6 +23,7 @@
 #include "game/core/game_text_store.h"
 #include "game/core/move_hints.h"
 #include "game/core/move_history.h"
+#include "game/core/position_lists.h"
 #include "game/core/taken_pieces.h"
 #include "game/core/vocabulary.h"
 #include "game/files/game_info.h"
@@ -166,10 +167,11 @@ public:
   std::int16_t LastPly = 0;
   std::int16_t CurrentPly = -1;
   std::int16_t StartPly = 0;
-  TBoard Board{};
-  TPositionInfo PositionInfo{};
-  game::THintList MoverHints{};
-  game::THintList OpponentHints{};
+  game::TPositionLists Lists;
+  TBoard& Board = Lists.Board;
+  TPositionInfo& PositionInfo = Lists.Info;
+  game::THintList& MoverHints = Lists.Mover;
+  game::THintList& OpponentHints = Lists.Opponent;
   game::TTakenPieces Taken{}; // TakenCount and TakenList
   bool Modified = false;
   bool DescriptiveInput = false;
@@ -261,6 +263,8 @@ public:
 
   // ---- Move hints and position queries ----------------------------------------------
   void ComputeHints();
+  // Lists what a silent replay left out, up to `what`.
+  void CompleteHints(game::TListed what = game::TListed::All);
 
   // ---- Board view and piece images --------------------------------------------------
   // The piece set's sheet (6 x 2 cells); empty until a set has loaded.

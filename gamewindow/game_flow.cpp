@@ -169,6 +169,7 @@ void TChessForm::SetStrength() {
 bool TChessForm::ComputersTurn() const { return gamewindow::ComputersTurn(GameState, PlayerMode, SideToMove()); }
 
 void TChessForm::SetGameMode(TGameState state) {
+  if (GameState == gsSilent && state != gsSilent) CompleteHints();
   GameState = state;
   if ((state == gsPlaying || state == gsHint) && PlayerMode == pmNone) PlayerMode = pmTwoPlayer;
   ResetFreeze();
@@ -356,6 +357,8 @@ bool TChessForm::UndoMove() {
 
 bool TChessForm::RedoMove() {
   if (CurrentPly + 1 >= LastPly) return false;
+  // The move's disambiguation reads the moves of the position before it.
+  CompleteHints(game::TListed::Mover);
   EngineCancel();
   TMoveRecord move{};
   GetPlyMove(CurrentPly + 1, move);
@@ -396,6 +399,7 @@ void TChessForm::GotoMove(int ply, bool silent) {
     }
   }
   if (silent) {
+    CompleteHints();
     FocusGrid();
     RedrawBoard();
     RedrawTaken(0);

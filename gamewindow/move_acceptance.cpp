@@ -165,7 +165,12 @@ void TChessForm::BoardRetractMove(const TMoveRecord& move) {
   const bool silent = GameState == gsSilent;
   if (!silent && !ShowingHint) StoreComment();
   --CurrentPly;
-  ComputeHints();
+  // A move taken back silently is followed by another, by a move made again, which lists
+  // the mover's moves first, or by the end of the replay, which lists everything.
+  if (silent)
+    game::ListPosition(Lists, game::TListed::Nothing);
+  else
+    ComputeHints();
   // The engine's prediction answered the position that is gone now.
   PredictionStale = true;
   if (silent) {
@@ -236,6 +241,7 @@ bool TChessForm::EnterMove(const std::string& text, const TFileMove* fromFile) {
     break;
   }
   TMoveRecord move{};
+  CompleteHints(game::TListed::Mover);
   game::TParsePosition position;
   position.Hints = MoverHints.data();
   position.Letters = fromFile ? fromFile->Letters : game::LettersOf(Settings);

@@ -6,6 +6,7 @@
 #include "engine/engine_api.h"
 #include "game/core/fen.h"
 #include "game/core/move_hints.h"
+#include "game/core/position_lists.h"
 #include "game/core/move_parser.h"
 #include "game/pgn/pgn_game_bounds.h"
 #include "game/pgn/pgn_movetext.h"
@@ -18,12 +19,15 @@ namespace {
 
 class WindowSink : public game::PgnMoveSink {
 public:
-  WindowSink(TLibraryReplay& r, int firstPly) : r_(r), ply_(firstPly) { ComputeHints(); }
+  WindowSink(TLibraryReplay& r, int firstPly) : r_(r), ply_(firstPly) {
+    game::ListPosition(lists_, game::TListed::All); // InitAndRedrawGame
+  }
 
   void AddComment(const std::string&) override {}
   bool PlayMove(const std::string& token, std::size_t) override {
+    game::CompleteLists(lists_, game::TListed::Mover); // EnterMove
     game::TParsePosition position;
-    position.Hints = mover_.data();
+    position.Hints = lists_.Mover.data();
     position.SideToMove = uint8_t(ply_ % 2);
     position.GameFile = true;
     TMoveRecord pattern{};
@@ -35,31 +39,32 @@ public:
     TMoveRecord move{};
     EngineLastMove(move);
     EngineCancel(); // BoardExecuteMove
-    game::SetDisambiguation(move, mover_.data());
+    game::SetDisambiguation(move, lists_.Mover.data());
     ++ply_;
-    ComputeHints(); // BoardExecuteMove; the board check lists nothing again in a silent load
+    game::ListPosition(lists_, game::TListed::Mover); // a silent move lists only the mover's moves
+    moves_.push_back(move);
     ++r_.Plies;
     return true;
   }
   void Result(const std::string&, std::size_t) override {}
 
-private:
-  void ComputeHints() {
-    const TMoveRecord any{};
-    EngineListOpponentMoves(any, opponent_.data(), game::kMaxHints);
-    EngineListMoves(any, mover_.data(), game::kMaxHints);
-    EngineGetBoard(board_);
-    EngineGetPositionInfo(info_);
-    game::SetHighlights(board_, mover_.data(), opponent_.data());
+  // FinaliseLoad: every move taken back silently, then the start position listed once.
+  void Finish() {
+    while (!moves_.empty()) {
+      EngineCancel(); // UndoMove
+      EngineTakeBack(moves_.back());
+      moves_.pop_back();
+      game::ListPosition(lists_, game::TListed::Nothing); // BoardRetractMove
+    }
+    game::CompleteLists(lists_);
   }
 
+private:
   TLibraryReplay& r_;
   int ply_;
   uint8_t descriptive_ = game::kAlgebraicInput;
-  game::THintList mover_{};
-  game::THintList opponent_{};
-  TBoard board_{};
-  TPositionInfo info_{};
+  game::TPositionLists lists_;
+  std::vector<TMoveRecord> moves_;
 };
 
 } // namespace
@@ -107,6 +112,7 @@ TLibraryReplay ReplayLibrary(const std::vector<std::string>& lines) {
     }
     WindowSink sink(r, firstPly);
     game::ReadPGNMoves(lines, span, sink);
+    sink.Finish();
   }
   EngineDone();
   return r;

@@ -1,8 +1,9 @@
 // A PGN library replayed game after game with the engine calls that the game window
-// makes for every move it loads silently (EnterMove, AcceptLastMove, BoardExecuteMove,
-// DebugBoard): the move parsed against the mover's legal moves, entered, accepted
-// (cancel, last move), and the hints, board and position info of the new position
-// fetched twice. Used by the replay benchmark and the replay program.
+// makes when it loads a game silently (EnterMove, AcceptLastMove, BoardExecuteMove,
+// FinaliseLoad's walk back to the start, BoardRetractMove): each move parsed against the
+// mover's legal moves, entered, accepted (cancel, last move) and the new position's
+// mover's moves listed; then every move taken back and the start position listed in
+// full. Used by the replay benchmark and the replay program.
 #pragma once
 
 #include <string>

@@ -87,6 +87,7 @@ void TChessForm::FinaliseLoad() {
     StoreComment();
     while (!Terminating() && UndoMove()) {
     }
+    CompleteHints();
     FocusGrid();
   }
   if (!CommentMemo->toPlainText().isEmpty()) {

@@ -1,16 +1,14 @@
 // The main window's legal-move lists and the board and position they describe.
-#include "game/core/move_hints.h"
 #include "gamewindow/chess_form.h"
 
 namespace gamewindow {
 
 void TChessForm::ComputeHints() {
-  const TMoveRecord any{};
-  EngineListOpponentMoves(any, OpponentHints.data(), game::kMaxHints);
-  EngineListMoves(any, MoverHints.data(), game::kMaxHints);
-  EngineGetBoard(Board);
-  EngineGetPositionInfo(PositionInfo);
-  game::SetHighlights(Board, MoverHints.data(), OpponentHints.data());
+  // A silent replay lists only what its next move needs; the rest waits for the position
+  // it ends on.
+  game::ListPosition(Lists, GameState == gsSilent ? game::TListed::Mover : game::TListed::All);
 }
+
+void TChessForm::CompleteHints(game::TListed what) { game::CompleteLists(Lists, what); }
 
 } // namespace gamewindow

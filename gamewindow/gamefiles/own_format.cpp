@@ -105,6 +105,7 @@ bool TChessForm::LoadVardel3(const std::string& fileName) {
     const game::TOwnSection section = game::OwnSectionOf(line);
     if (section == game::TOwnSection::Demo) {
       GameState = gsReplay;
+      CompleteHints();
       continue;
     }
     if (section == game::TOwnSection::Moves) {
