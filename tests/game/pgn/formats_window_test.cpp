@@ -160,6 +160,75 @@ TEST_F(FormatsWindow, SharedGamesRoundTripWithCustomLetters) {
   settings::Settings.PieceChars = {' ', 'K', 'Q', 'R', 'B', 'N', 'P'};
 }
 
+// What the window shows of a position: both sides' moves, the board with its highlights
+// and the position info.
+std::string ListsText(const game::TPositionLists& lists) {
+  std::string text;
+  auto number = [&](int n) { text += std::to_string(n) + ' '; };
+  for (const game::THintList* hints : {&lists.Mover, &lists.Opponent}) {
+    for (const TMoveRecord& m : *hints) {
+      for (int n : {m.Piece, m.FromFile, m.FromRank, m.ToFile, m.ToRank, m.Captures, m.Captured, m.Special,
+                    m.ExtraFromFile, m.ExtraFromRank, m.ExtraToFile, m.ExtraToRank})
+        number(n);
+      if (m.Piece == 0) break;
+    }
+    text += "| ";
+  }
+  for (const auto& column : lists.Board.Cells)
+    for (const TBoardCell& cell : column)
+      for (int n : {cell.Piece, cell.Colour, cell.Highlight}) number(n);
+  const TPositionInfo& i = lists.Info;
+  for (int n : {int(i.WhiteCastling), int(i.BlackCastling), int(i.EnPassantFile), int(i.EnPassantRank), int(i.Status),
+                int(i.HalfMoves), int(i.MateIn)})
+    number(n);
+  return text;
+}
+
+// Castling both ways, en passant, a knight named by its file, captures and a check.
+const char kVariedGame[] =
+    "[Event \"V\"]\r\n\r\n1. e4 Nf6 2. e5 d5 3. exd6 Nc6 4. Nf3 Bg4 5. Be2 e5 6. O-O Qxd6 7. d3 O-O-O 8. Nbd2 Qd7\r\n"
+    "9. Re1 Bc5 10. Nxe5 Nxe5 11. Bxg4 Nfxg4 12. Qxg4 Qxg4 13. Nf3 Nxf3+ 14. Kh1 Qh3 *\r\n";
+
+// A game loaded silently lists at its first ply what a game loaded move by move lists
+// there, and the same at its last ply once its moves are made again silently.
+TEST_F(FormatsWindow, SilentLoadListsWhatAMoveByMoveLoadLists) {
+  Write("varied.pgn", kVariedGame);
+  const std::string shared = (fs::path(VP_SHARED_DIR) / "data" / "pgn" / "club-games.pgn").string();
+  game::GameTextStore store;
+  ASSERT_TRUE(store.OpenGameText(shared));
+  std::vector<std::pair<std::string, int>> games{{File("varied.pgn"), 0}};
+  for (int i = 0; i < int(game::PGNGameList(store.Lines()).size()); ++i) games.emplace_back(shared, i);
+  for (const auto& [file, index] : games) {
+    const std::string name = file + " game " + std::to_string(index + 1);
+    choice = index;
+    TChessForm& shown = MakeForm();
+    settings::Settings.OpenToEnd = true;
+    settings::Settings.FastOpen = true;
+    settings::Settings.FastUndo = true;
+    ASSERT_TRUE(shown.LoadPGN(file)) << name;
+    ASSERT_GT(shown.LastPly, shown.FirstPly) << name;
+    const std::string atEnd = ListsText(shown.Lists);
+    const Lines moves = MovesOf(shown);
+    shown.GotoMove(shown.FirstPly, false);
+    ASSERT_EQ(shown.CurrentPly, shown.FirstPly - 1) << name;
+    const std::string atStart = ListsText(shown.Lists);
+
+    TChessForm& silent = MakeForm();
+    settings::Settings.OpenToEnd = false;
+    ASSERT_TRUE(silent.LoadPGN(file)) << name;
+    ASSERT_EQ(silent.CurrentPly, silent.FirstPly - 1) << name;
+    EXPECT_EQ(ListsText(silent.Lists), atStart) << name;
+    // A game shown to its end is over at its last move, so its closing result is no ply.
+    const Lines silentMoves = MovesOf(silent);
+    ASSERT_GE(silentMoves.size(), moves.size()) << name;
+    EXPECT_EQ(Lines(silentMoves.begin(), silentMoves.begin() + std::ptrdiff_t(moves.size())), moves) << name;
+    silent.GotoMove(silent.LastPly, true);
+    ASSERT_EQ(silent.CurrentPly, silent.LastPly - 1) << name;
+    EXPECT_EQ(ListsText(silent.Lists), atEnd) << name;
+    EXPECT_FALSE(silent.Modified) << name;
+  }
+}
+
 TEST_F(FormatsWindow, ClipboardCopyAndPaste) {
   TChessForm& f = MakeForm();
   for (const char* m : {"d2d4", "d7d5"}) ASSERT_TRUE(Play(m));
