@@ -17,6 +17,14 @@ namespace {
 
 constexpr int32_t MoveWatchDefault = 180;
 
+// The library's memcpy. A part of known size would be copied inline with `rep movs`,
+// which for parts of a few hundred bytes costs several times as much; every call loads
+// and stores the block.
+void CopyBytes(unsigned char* to, const unsigned char* from, std::size_t n) {
+  asm("" : "+r"(n)); // the size, hidden from the compiler
+  std::memcpy(to, from, n);
+}
+
 } // namespace
 
 // Copies the live part of the block: everything but the move-stack entries below the
@@ -27,7 +35,7 @@ constexpr int32_t MoveWatchDefault = 180;
 void CopyLiveState(TEngineState& to, const TEngineState& from) {
   auto* target = reinterpret_cast<unsigned char*>(&to);
   const auto* source = reinterpret_cast<const unsigned char*>(&from);
-  auto copy = [&](std::size_t begin, std::size_t end) { std::memcpy(target + begin, source + begin, end - begin); };
+  auto copy = [&](std::size_t begin, std::size_t end) { CopyBytes(target + begin, source + begin, end - begin); };
 
   constexpr std::size_t stack = offsetof(TEngineState, MoveStack);
   copy(0, stack);
