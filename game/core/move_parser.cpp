@@ -207,6 +207,9 @@ int MatchLegalMove(TMoveRecord& pattern, uint8_t captured, TFileMode fromMode, T
   int count = 0;
   const TMoveRecord* found = nullptr;
   for (const TMoveRecord* m = hints; m != nullptr && m->Piece != 0; ++m) {
+    // The destination first: it rules out most moves.
+    if (pattern.ToRank != 0 && m->ToRank != pattern.ToRank) continue;
+    if (!FileMatches(m->ToFile, pattern.ToFile, toMode)) continue;
     const bool promotion = m->Special == mkPromotion;
     if (pawn) {
       if (promotion ? m->Piece != ptQueen : m->Piece != ptPawn) continue;
@@ -215,8 +218,6 @@ int MatchLegalMove(TMoveRecord& pattern, uint8_t captured, TFileMode fromMode, T
     }
     if (!FileMatches(m->FromFile, pattern.FromFile, fromMode)) continue;
     if (pattern.FromRank != 0 && m->FromRank != pattern.FromRank) continue;
-    if (!FileMatches(m->ToFile, pattern.ToFile, toMode)) continue;
-    if (pattern.ToRank != 0 && m->ToRank != pattern.ToRank) continue;
     if (captured != 0 && m->Captured != captured) continue;
     ++count;
     found = m;
