@@ -14,27 +14,89 @@ namespace {
 
 enum class Open { None, Variation, Brace, Bracket };
 
+std::string_view TrimLeft(std::string_view s) {
+  while (!s.empty() && settings::IsBlank(s.front())) s.remove_prefix(1);
+  return s;
+}
+
+std::string_view TrimRight(std::string_view s) {
+  while (!s.empty() && settings::IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
 // A separate en-passant mark after a capture ("exd6 e.p.").
-bool IsEnPassantMark(const std::string& line) {
+bool IsEnPassantMark(std::string_view line) {
   for (std::string_view mark : {"e.p.", "ep"}) {
-    if (line.size() >= mark.size() && platform::EqualsIgnoreCase(std::string_view(line).substr(0, mark.size()), mark) &&
+    if (line.size() >= mark.size() && platform::EqualsIgnoreCase(line.substr(0, mark.size()), mark) &&
         (line.size() == mark.size() || settings::IsBlank(line[mark.size()])))
       return true;
   }
   return false;
 }
 
-// A token runs up to the next blank, or to a comment, variation or glyph written
-// against it ("e4{good}", "Nf3(").
-std::string NextMoveToken(std::string& line) {
-  std::string token = settings::NextPGNToken(line);
-  const std::size_t cut = token.find_first_of("{(;$)[", 1);
-  if (cut != std::string::npos) {
-    line = token.substr(cut) + (line.empty() ? "" : " " + line);
-    token.resize(cut);
+// What a move token may hold that starts a construct of its own, or closes one.
+constexpr std::string_view kMarks = "{}()[];$";
+// Where a token written against a comment, variation or glyph ends ("e4{good}", "Nf3(").
+constexpr const char* kTokenEnds = "{(;$)[";
+
+// The line being read is a view of the file's line, or of a text of the reader's own
+// where a token's parts had to be put together again. A token is the line up to its
+// first space; a move number ends at its dots, and the rest of the token is read next
+// ("1.e4"); a token runs up to a comment, variation or glyph written against it. A
+// token's rest is read from the file's line itself unless it holds one of those marks:
+// then the reader puts the rest, one space and the remaining line together as text, so
+// that the blanks of the text read stay as a game file reads them.
+class MoveLine {
+public:
+  void Start(std::string_view line) { line_ = line; }
+  std::string_view& View() { return line_; }
+  bool Empty() const { return line_.empty(); }
+
+  std::string NextMoveToken() {
+    const std::string_view line = TrimLeft(line_);
+    const std::size_t space = line.find(' ');
+    const std::string_view word = line.substr(0, space);
+    const std::string_view rest = space == std::string_view::npos ? std::string_view() : TrimLeft(line.substr(space + 1));
+    std::string_view token = word;
+    std::string_view piece;
+    bool dotted = false;
+    line_ = rest;
+    std::size_t p = word.find('.');
+    if (p != std::string_view::npos) {
+      while (p + 1 < word.size() && word[p + 1] == '.') ++p;
+      dotted = true;
+      piece = word.substr(p + 1);
+      token = word.substr(0, p + 1);
+      line_ = line.substr(p + 1);
+    }
+    const std::size_t cut = token.find_first_of(kTokenEnds, 1);
+    if (cut == std::string_view::npos && piece.find_first_of(kMarks) == std::string_view::npos) return std::string(token);
+    // The token's parts and the rest of the line put together as text.
+    std::string result(token);
+    text_.assign(dotted ? piece : rest);
+    if (dotted) {
+      text_ += ' ';
+      text_ += rest;
+    }
+    if (cut != std::string_view::npos) {
+      std::string joined = result.substr(cut);
+      if (!text_.empty()) {
+        joined += ' ';
+        joined += text_;
+      }
+      text_.swap(joined);
+      result.resize(cut);
+    }
+    own_.swap(text_);
+    line_ = own_;
+    return result;
   }
-  return token;
-}
+
+private:
+  std::string_view line_;
+  std::string own_;
+  std::string text_;
+};
 
 class MoveReader {
 public:
@@ -43,12 +105,15 @@ public:
   // False when the move text has ended.
   bool ReadLine(const std::string& raw, std::size_t lineIndex) {
     if (!raw.empty() && raw.front() == '%') return true;
-    std::string line = settings::TrimBoth(raw);
+    line_.Start(TrimRight(TrimLeft(raw)));
+    std::string_view& line = line_.View();
     if (!CloseOpen(line)) return true;
     while (!line.empty()) {
       const char c = line.front();
       if (c == '$') {
-        settings::NextNumber(line);
+        std::size_t i = 1;
+        while (i < line.size() && line[i] >= '0' && line[i] <= '9') ++i;
+        line = TrimLeft(line.substr(i));
       } else if (c == '(') {
         variationDepth_ = 0;
         comment_ = settings::TOpenComment::None;
@@ -58,32 +123,34 @@ public:
           return true;
         }
         variationDepth_ = 0;
-        line = settings::TrimLeft(std::string_view(line).substr(std::size_t(end)));
+        line = TrimLeft(line.substr(std::size_t(end)));
       } else if (c == ';') {
-        AddComment(settings::TrimLeft(std::string_view(line).substr(1)));
+        AddComment(TrimLeft(line.substr(1)));
         return true;
       } else if (c == '[') {
         const std::size_t end = line.find(']');
-        if (end == std::string::npos) {
+        if (end == std::string_view::npos) {
           open_ = Open::Bracket;
           return true;
         }
-        line = settings::TrimLeft(std::string_view(line).substr(end + 1));
+        line = TrimLeft(line.substr(end + 1));
       } else if (c == '{') {
         const std::size_t end = line.find('}');
-        if (end == std::string::npos) {
-          AddComment(settings::TrimLeft(std::string_view(line).substr(1)));
+        if (end == std::string_view::npos) {
+          AddComment(TrimLeft(line.substr(1)));
           open_ = Open::Brace;
           return true;
         }
-        AddComment(settings::TrimBoth(std::string_view(line).substr(1, end - 1)));
-        line = settings::TrimLeft(std::string_view(line).substr(end + 1));
+        AddComment(TrimRight(TrimLeft(line.substr(1, end - 1))));
+        line = TrimLeft(line.substr(end + 1));
       } else if (c == ')' || c == '}' || c == ']') {
-        line = settings::TrimLeft(std::string_view(line).substr(1)); // stray closing mark
+        line = TrimLeft(line.substr(1)); // stray closing mark
       } else if (IsEnPassantMark(line)) {
-        settings::NextWord(line);
+        line = TrimLeft(line);
+        const std::size_t space = line.find(' ');
+        line = space == std::string_view::npos ? std::string_view() : TrimLeft(line.substr(space + 1));
       } else {
-        const std::string token = NextMoveToken(line);
+        const std::string token = line_.NextMoveToken();
         if (token.empty() || IsPGNMoveNumber(token)) continue;
         if (IsPGNResultToken(token)) {
           sink_.Result(token, lineIndex);
@@ -98,30 +165,30 @@ public:
 private:
   // Finishes a construct left open by an earlier line; false when the whole line
   // belongs to it.
-  bool CloseOpen(std::string& line) {
+  bool CloseOpen(std::string_view& line) {
     switch (open_) {
     case Open::None: return true;
     case Open::Variation: {
       const int end = settings::FindVariationEnd(line, variationDepth_, comment_);
       if (end == 0) return false;
       variationDepth_ = 0;
-      line = settings::TrimLeft(std::string_view(line).substr(std::size_t(end)));
+      line = TrimLeft(line.substr(std::size_t(end)));
       break;
     }
     case Open::Brace: {
       const std::size_t end = line.find('}');
-      if (end == std::string::npos) {
+      if (end == std::string_view::npos) {
         AddComment(line);
         return false;
       }
-      AddComment(settings::TrimRight(std::string_view(line).substr(0, end)));
-      line = settings::TrimLeft(std::string_view(line).substr(end + 1));
+      AddComment(TrimRight(line.substr(0, end)));
+      line = TrimLeft(line.substr(end + 1));
       break;
     }
     case Open::Bracket: {
       const std::size_t end = line.find(']');
-      if (end == std::string::npos) return false;
-      line = settings::TrimLeft(std::string_view(line).substr(end + 1));
+      if (end == std::string_view::npos) return false;
+      line = TrimLeft(line.substr(end + 1));
       break;
     }
     }
@@ -129,11 +196,12 @@ private:
     return true;
   }
 
-  void AddComment(const std::string& text) {
-    if (!text.empty()) sink_.AddComment(text);
+  void AddComment(std::string_view text) {
+    if (!text.empty()) sink_.AddComment(std::string(text));
   }
 
   PgnMoveSink& sink_;
+  MoveLine line_;
   Open open_ = Open::None;
   std::int16_t variationDepth_ = 0;
   settings::TOpenComment comment_ = settings::TOpenComment::None; // inside a variation
