@@ -222,6 +222,32 @@ bool SquareAttacked(int colour, int square) {
   return false;
 }
 
+namespace {
+
+// SquareAttacked for any of three squares, in one walk over the officers: castling
+// asks it of the king's square, the square it crosses and the one it lands on.
+bool AnyOfThreeAttacked(int colour, const int (&squares)[3]) {
+  for (int square : squares)
+    if (PawnAttacks(colour, square)) return true;
+  for (int slot = S.LastOfficer[colour]; slot >= 0; --slot) {
+    const TPieceSlot piece = S.PieceList[colour][slot];
+    const uint8_t kind = OfficerKindBit[piece.Type & 7];
+    if (kind == 0) continue;
+    const int from = piece.Square & 0x77;
+    for (int square : squares) {
+      const TAttackEntry& entry = AttackEntry(square - from);
+      if ((entry.Mask & kind) == 0) continue;
+      if (piece.Type == ptKing || piece.Type == ptKnight) return true;
+      int between = from + entry.Step;
+      while (between != square && IsEmpty(between)) between += entry.Step;
+      if (between == square) return true;
+    }
+  }
+  return false;
+}
+
+} // namespace
+
 void FindCheckInfo(TCheckInfo& info) {
   const TPieceSlot& king = S.PieceList[S.Side][0];
   info.King = king.Square;
@@ -424,8 +450,7 @@ bool IsPseudoLegal(const TEngineMove& move) {
     if (!IsEmpty(to) || !IsEmpty(crossed)) return false;
     if (needed == csQueenSide && !IsEmpty(to - 1)) return false;
     if ((UnmovedRights(S.Side, needed) & needed) == 0) return false;
-    return !SquareAttacked(S.Opponent, from) && !SquareAttacked(S.Opponent, to) &&
-           !SquareAttacked(S.Opponent, crossed);
+    return !AnyOfThreeAttacked(S.Opponent, {from, to, crossed});
   }
   if (move.Special != 0 && move.Type == ptPawn) {
     if (!HoldsPiece(from, ptPawn, S.Side)) return false;
