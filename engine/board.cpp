@@ -3,6 +3,7 @@
 #include "engine/move_visitors.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
@@ -24,6 +25,9 @@ struct TAttackEntry {
 // One entry per square difference -119..+119.
 TAttackEntry AttackTable[239];
 TAttackEntry& AttackEntry(int difference) { return AttackTable[difference + 119]; }
+// KindMask of the officers by piece type; none and pawn have no bit.
+const uint8_t OfficerKindBit[8] = {0, KindMask(ptKing), KindMask(ptQueen), KindMask(ptRook),
+                                   KindMask(ptBishop), KindMask(ptKnight), 0, 0};
 
 const uint8_t BackRank[8] = {ptRook, ptKnight, ptBishop, ptQueen, ptKing, ptBishop, ptKnight, ptRook};
 
@@ -202,14 +206,47 @@ bool PawnAttacks(int colour, int square) {
 }
 
 bool SquareAttacked(int colour, int square) {
+  if (!OnBoard(square)) return false;
   if (PawnAttacks(colour, square)) return true;
   for (int slot = S.LastOfficer[colour]; slot >= 0; --slot) {
-    const TPieceSlot& piece = S.PieceList[colour][slot];
-    if (piece.Type == ptNone || piece.Type == ptPawn) continue;
-    if (PieceAttacks(piece.Type, colour, piece.Square, square)) return true;
+    const TPieceSlot piece = S.PieceList[colour][slot];
+    // A captured slot keeps its last square; the mask keeps any square's difference in range.
+    const TAttackEntry& entry = AttackEntry(square - (piece.Square & 0x77));
+    // Captured slots and pawns have no kind bit, so one test leaves them out too.
+    if ((entry.Mask & OfficerKindBit[piece.Type & 7]) == 0) continue;
+    if (piece.Type == ptKing || piece.Type == ptKnight) return true;
+    int between = piece.Square + entry.Step;
+    while (between != square && IsEmpty(between)) between += entry.Step;
+    if (between == square) return true;
   }
   return false;
 }
+
+namespace {
+
+// SquareAttacked for any of three squares, in one walk over the officers: castling
+// asks it of the king's square, the square it crosses and the one it lands on.
+bool AnyOfThreeAttacked(int colour, const int (&squares)[3]) {
+  for (int square : squares)
+    if (PawnAttacks(colour, square)) return true;
+  for (int slot = S.LastOfficer[colour]; slot >= 0; --slot) {
+    const TPieceSlot piece = S.PieceList[colour][slot];
+    const uint8_t kind = OfficerKindBit[piece.Type & 7];
+    if (kind == 0) continue;
+    const int from = piece.Square & 0x77;
+    for (int square : squares) {
+      const TAttackEntry& entry = AttackEntry(square - from);
+      if ((entry.Mask & kind) == 0) continue;
+      if (piece.Type == ptKing || piece.Type == ptKnight) return true;
+      int between = from + entry.Step;
+      while (between != square && IsEmpty(between)) between += entry.Step;
+      if (between == square) return true;
+    }
+  }
+  return false;
+}
+
+} // namespace
 
 void FindCheckInfo(TCheckInfo& info) {
   const TPieceSlot& king = S.PieceList[S.Side][0];
@@ -237,7 +274,7 @@ void FindCheckInfo(TCheckInfo& info) {
   }
 }
 
-int LegalityByCheckInfo(const TCheckInfo& info, const TEngineMove& move) {
+int KingMoveLegality(const TCheckInfo& info, const TEngineMove& move) {
   if (move.Type == ptKing && move.Special == 0 && info.HasKing && move.From == info.King) {
     // A victim on the square is taken and attacks nothing; the king must not shield
     // the squares behind it on a line.
@@ -247,9 +284,10 @@ int LegalityByCheckInfo(const TCheckInfo& info, const TEngineMove& move) {
     from.Type = ptKing;
     return attacked ? 1 : 0;
   }
-  if (!info.Exact || move.Type == ptKing || (move.Special != 0 && move.Type == ptPawn) || move.From == info.King)
-    return -1;
-  // A pinned piece may only move along its line (onto the pinner at the farthest).
+  return -1;
+}
+
+int PinnedMoveLegality(const TCheckInfo& info, const TEngineMove& move) {
   for (int i = 0; i < info.Pins; ++i)
     if (move.From == info.PinnedSquare[i])
       return AttackEntry(int(move.To) - int(info.King)).Step != info.PinStep[i] ? 1 : 0;
@@ -412,8 +450,7 @@ bool IsPseudoLegal(const TEngineMove& move) {
     if (!IsEmpty(to) || !IsEmpty(crossed)) return false;
     if (needed == csQueenSide && !IsEmpty(to - 1)) return false;
     if ((UnmovedRights(S.Side, needed) & needed) == 0) return false;
-    return !SquareAttacked(S.Opponent, from) && !SquareAttacked(S.Opponent, to) &&
-           !SquareAttacked(S.Opponent, crossed);
+    return !AnyOfThreeAttacked(S.Opponent, {from, to, crossed});
   }
   if (move.Special != 0 && move.Type == ptPawn) {
     if (!HoldsPiece(from, ptPawn, S.Side)) return false;
@@ -460,6 +497,19 @@ void CapturesOn(int square) { movegen::VisitCapturesOn(square, Collect); }
 
 void PieceMoves(int square) { movegen::VisitPieceMoves(square, Collect); }
 
+namespace {
+
+// A move's fields in memory order (to, from, special, type, captured), as one word.
+constexpr uint64_t PackedMove(int to, int from, int special, int type) {
+  return uint64_t(uint8_t(to)) | uint64_t(uint8_t(from)) << 8 | uint64_t(uint8_t(special)) << 16 |
+         uint64_t(uint8_t(type)) << 24;
+}
+static_assert(offsetof(TEngineMove, To) == 0 && offsetof(TEngineMove, From) == 1 &&
+              offsetof(TEngineMove, Special) == 2 && offsetof(TEngineMove, Type) == 3 &&
+              offsetof(TEngineMove, Captured) == 4);
+
+} // namespace
+
 void GenerateMoves() {
   S.MoveCount = 0;
   S.MoveCursor = 0;
@@ -467,31 +517,66 @@ void GenerateMoves() {
   const int opponent = S.Opponent;
   // One walk over each piece's lines finds its quiet moves, kept for step 3, and the
   // victims it attacks, noted per victim slot for step 1 (VisitAllCaptures' buckets).
-  TEngineMove quiet[MoveListSize];
+  // Each quiet move is stored as one 8-byte write of its packed fields; the next move
+  // overwrites the three bytes past it.
+  uint8_t quiet[MoveListSize * sizeof(TEngineMove) + 8];
   int quietCount = 0;
-  auto keepQuiet = [&](const TEngineMove& move) {
-    if (quietCount < MoveListSize) quiet[quietCount++] = move;
-    return false;
+  auto putQuiet = [&](uint64_t packed) {
+    if (quietCount >= MoveListSize) return;
+    std::memcpy(quiet + sizeof(TEngineMove) * std::size_t(quietCount++), &packed, 8);
   };
-  uint8_t count[16] = {};
+  // Per victim slot: the officers that attack it, and the pawns (bit 0 the one on the
+  // lower file), so the victims without attackers are passed over at once.
+  uint8_t count[16];
+  uint8_t pawns[16];
   uint8_t attackers[16][16];
+  unsigned victims = 0;
+  auto noteVictim = [&](const TSquareRecord& r) -> int {
+    if (r.Type == ptNone || r.Colour != opponent || r.Slot < 1 || r.Slot >= 16) return -1;
+    const unsigned bit = 1u << r.Slot;
+    if ((victims & bit) == 0) {
+      victims |= bit;
+      count[r.Slot] = 0;
+      pawns[r.Slot] = 0;
+    }
+    return r.Slot;
+  };
+  const int pawnStep = PawnStep(side);
   for (int slot = S.LastSlot[side]; slot >= 0; --slot) {
     const TPieceSlot piece = S.PieceList[side][slot];
     if (piece.Type == ptNone) continue;
+    const int from = piece.Square;
     if (piece.Type == ptPawn) {
-      movegen::VisitPieceMoves(piece.Square, keepQuiet);
+      const int ahead = from + pawnStep;
+      if (OnBoard(ahead) && IsEmpty(ahead)) {
+        if (movegen::RankOf(ahead) == 0 || movegen::RankOf(ahead) == 7) {
+          for (uint8_t type : {ptQueen, ptRook, ptBishop, ptKnight}) putQuiet(PackedMove(ahead, from, 1, type));
+        } else {
+          putQuiet(PackedMove(ahead, from, 0, ptPawn));
+          const int rank = movegen::RankOf(from);
+          const int twoAhead = ahead + pawnStep;
+          if ((rank <= 1 || rank >= 6) && OnBoard(twoAhead) && IsEmpty(twoAhead))
+            putQuiet(PackedMove(twoAhead, from, 0, ptPawn));
+        }
+      }
+      // Onto the higher file this pawn is the lower-file capturer of its victim.
+      for (int side2 = 0; side2 < 2; ++side2) {
+        const int to = from + pawnStep + (side2 == 0 ? 1 : -1);
+        if (!OnBoard(to)) continue;
+        const int victim = noteVictim(S.Board[to]);
+        if (victim >= 0) pawns[victim] |= uint8_t(1u << side2);
+      }
       continue;
     }
-    const int from = piece.Square;
-    TEngineMove m{0, uint8_t(from), 0, piece.Type, 0};
+    const uint64_t base = PackedMove(0, from, 0, piece.Type);
     auto reach = [&](int to) {
       const TSquareRecord& r = S.Board[to];
       if (r.Type == ptNone) {
-        m.To = uint8_t(to);
-        keepQuiet(m);
+        putQuiet(base | uint64_t(to));
         return true;
       }
-      if (r.Colour == opponent && r.Slot >= 1 && r.Slot < 16) attackers[r.Slot][count[r.Slot]++] = uint8_t(slot);
+      const int victim = noteVictim(r);
+      if (victim >= 0) attackers[victim][count[victim]++] = uint8_t(slot);
       return false;
     };
     switch (piece.Type) {
@@ -519,11 +604,23 @@ void GenerateMoves() {
     current = move;
     return false;
   };
-  for (int victim = 1; victim <= S.LastSlot[opponent]; ++victim) {
+  while (victims != 0) {
+    const int victim = __builtin_ctz(victims);
+    victims &= victims - 1;
     const TPieceSlot target = S.PieceList[opponent][victim];
-    if (target.Type == ptNone) continue;
-    movegen::VisitPawnCapturesOn(target.Square, keep);
-    TEngineMove m{target.Square, 0, 0, ptPawn, S.Board[target.Square].Type};
+    TEngineMove m{target.Square, 0, 0, ptPawn, target.Type};
+    const bool lastRank = movegen::RankOf(target.Square) == 0 || movegen::RankOf(target.Square) == 7;
+    for (int side2 = 0; side2 < 2; ++side2) {
+      if ((pawns[victim] & (1u << side2)) == 0) continue;
+      m.From = uint8_t(target.Square - pawnStep + (side2 == 0 ? -1 : 1));
+      m.Type = ptPawn;
+      m.Special = 0;
+      if (lastRank)
+        movegen::VisitPromotions(m, keep);
+      else
+        keep(m);
+    }
+    m.Special = 0;
     for (int i = 0; i < count[victim]; ++i) {
       const TPieceSlot officer = S.PieceList[side][attackers[victim][i]];
       m.From = officer.Square;
@@ -536,7 +633,7 @@ void GenerateMoves() {
     const int room = std::max(0, std::min(quietCount, MoveListSize - S.MoveCount));
     std::memcpy(&S.MoveList[S.MoveCount + 1], quiet, sizeof(TEngineMove) * std::size_t(room));
     S.MoveCount = int16_t(S.MoveCount + room);
-    current = quiet[quietCount - 1];
+    std::memcpy(&current, quiet + sizeof(TEngineMove) * std::size_t(quietCount - 1), sizeof(TEngineMove));
   }
   movegen::VisitEnPassant(keep);
   S.CurrentMove = current;

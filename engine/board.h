@@ -8,7 +8,9 @@
 // Top on the last move made.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/engine_records.h"
 #include "engine/engine_state.h"
@@ -49,26 +51,34 @@ inline void MakeUnmake(const TEngineMove& moveRef, bool takeBack) {
   const int from = move.From;
   // RemovePiece and MovePiece, or MovePiece and PutPiece, written out: the from square
   // takes the to square's record (the victim's colour and slot), the to square the mover.
+  // Records move as whole words.
+  const auto load = [](const TSquareRecord& r) {
+    uint32_t w;
+    std::memcpy(&w, &r, 4);
+    return w;
+  };
+  const auto store = [](TSquareRecord& r, uint32_t w) { std::memcpy(&r, &w, 4); };
+  constexpr auto colour = [](uint32_t w) { return (w >> 8) & 0xFF; };
+  constexpr auto slot = [](uint32_t w) { return (w >> 16) & 0xFF; };
+  auto* const list = EngineState.PieceList;
   if (!takeBack) {
-    const TSquareRecord mover = board[from];
-    TSquareRecord left = board[to];
-    if (move.Captured != ptNone && left.Slot < 16) EngineState.PieceList[left.Colour][left.Slot].Type = ptNone;
-    left.Type = ptNone;
-    board[from] = left;
-    board[to] = mover;
-    if (mover.Slot < 16) EngineState.PieceList[mover.Colour][mover.Slot].Square = uint8_t(to);
+    const uint32_t mover = load(board[from]);
+    const uint32_t left = load(board[to]);
+    if (move.Captured != ptNone && slot(left) < 16) list[colour(left)][slot(left)].Type = ptNone;
+    store(board[from], left & ~0xFFu);
+    store(board[to], mover);
+    if (slot(mover) < 16) list[colour(mover)][slot(mover)].Square = uint8_t(to);
   } else {
-    const TSquareRecord mover = board[to];
-    TSquareRecord left = board[from];
-    board[from] = mover;
-    if (mover.Slot < 16) EngineState.PieceList[mover.Colour][mover.Slot].Square = uint8_t(from);
+    const uint32_t mover = load(board[to]);
+    uint32_t left = load(board[from]);
+    store(board[from], mover);
+    if (slot(mover) < 16) list[colour(mover)][slot(mover)].Square = uint8_t(from);
     if (move.Captured != ptNone) {
-      left.Type = move.Captured;
-      left.Colour = EngineState.Opponent;
-      if (left.Slot < 16)
-        EngineState.PieceList[EngineState.Opponent][left.Slot] = TPieceSlot{uint8_t(to), move.Captured};
+      const uint32_t opponent = EngineState.Opponent;
+      left = (left & 0xFFFF0000u) | (opponent << 8) | move.Captured;
+      if (slot(left) < 16) list[opponent][slot(left)] = TPieceSlot{uint8_t(to), move.Captured};
     }
-    board[to] = left;
+    store(board[to], left);
   }
   if (move.Special != 0) MakeUnmakeSpecial(move, takeBack);
 }
@@ -80,6 +90,8 @@ bool SquareAttacked(int colour, int square);
 // What the legality of the side to move's moves depends on, found once per position:
 // whether its king is in check, and which of its pieces are pinned to the king along
 // which line.
+static_assert(std::endian::native == std::endian::little, "square records are read as little-endian words");
+
 struct TCheckInfo {
   bool HasKing; // slot 0 holds the king
   bool Exact;   // false: every move but a king's is tried on the board (in check, no king)
@@ -93,7 +105,15 @@ void FindCheckInfo(TCheckInfo& info);
 // 1 it leaves the king in check, -1 the move must be tried on the board (castling, en
 // passant, positions in check). An ordinary king move is legal when its square is not
 // attacked with the king lifted off the board.
-int LegalityByCheckInfo(const TCheckInfo& info, const TEngineMove& move);
+int KingMoveLegality(const TCheckInfo& info, const TEngineMove& move);
+int PinnedMoveLegality(const TCheckInfo& info, const TEngineMove& move);
+// Inline: perft and the search ask it for every move they try.
+inline int LegalityByCheckInfo(const TCheckInfo& info, const TEngineMove& move) {
+  if (move.Type == ptKing || move.From == info.King) return KingMoveLegality(info, move);
+  if (!info.Exact || (move.Special != 0 && move.Type == ptPawn)) return -1;
+  // A pinned piece may only move along its line (onto the pinner at the farthest).
+  return info.Pins == 0 ? 0 : PinnedMoveLegality(info, move);
+}
 // The answer of LeavesKingInCheck (engine/move_stack.h), making the move only where the
 // check information does not decide it.
 bool LeavesKingInCheckAt(const TCheckInfo& info, const TEngineMove& move);

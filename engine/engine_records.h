@@ -21,7 +21,8 @@ constexpr uint8_t Black = 1;
 
 // Engine squares: rank * 16 + file, from 0. 0x88 is "no square".
 constexpr int NoSquare = 0x88;
-constexpr bool OnBoard(int square) { return square >= 0 && square < 128 && (square & 0x88) == 0; }
+// One test for below 0, 128 and above, and the 0x88 gaps.
+constexpr bool OnBoard(int square) { return (square & ~0x77) == 0; }
 
 // Status of a position after a move.
 enum TMoveStatus : uint8_t {

@@ -24,7 +24,9 @@ struct TSquareRecord {
   uint8_t Type;
   uint8_t Colour;
   uint8_t Slot; // index in the colour's piece list, 16 = none
+  uint8_t Spare; // always 0: a record moves as one 32-bit word
 };
+static_assert(sizeof(TSquareRecord) == 4);
 
 struct TPieceSlot {
   uint8_t Square;

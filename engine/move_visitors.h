@@ -4,7 +4,9 @@
 // as it comes, so a cut-off stops generation at once.
 #pragma once
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/board.h"
 #include "engine/engine_state.h"
@@ -14,8 +16,11 @@ namespace movegen {
 inline int RankOf(int square) { return square >> 4; }
 
 inline bool HoldsPiece(int square, int type, int colour) {
-  const TSquareRecord* board = EngineState.Board;
-  return OnBoard(square) && board[square].Type == type && board[square].Colour == colour;
+  if (!OnBoard(square)) return false;
+  // Type and colour are the record's first two bytes: one comparison.
+  uint16_t typeAndColour;
+  std::memcpy(&typeAndColour, &EngineState.Board[square], 2);
+  return typeAndColour == uint16_t(type | colour << 8);
 }
 
 inline bool IsEmptySquare(int square) { return EngineState.Board[square].Type == ptNone; }
