@@ -18,6 +18,8 @@ std::optional<std::string> ReadFileBytes(const std::string& hostPath, std::size_
         return std::nullopt;
     }
     std::string out;
+    // The whole file at once, not grown (and copied) chunk by chunk.
+    out.reserve(static_cast<std::size_t>(st.st_size));
     char buf[65536];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
@@ -53,8 +55,20 @@ bool WriteFileAtomic(const std::string& hostPath, std::string_view bytes) {
     return ok;
 }
 
+namespace {
+
+// Room for the lines of a text: one more than its line ends of either kind.
+std::size_t LineRoom(std::string_view text) {
+    std::size_t ends = 0;
+    for (char c : text) ends += c == '\n' || c == '\r';
+    return ends + 1;
+}
+
+} // namespace
+
 std::vector<std::string> SplitLines(std::string_view text) {
     std::vector<std::string> lines;
+    lines.reserve(LineRoom(text));
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t nl = text.find('\n', start);
@@ -70,6 +84,7 @@ std::vector<std::string> SplitLines(std::string_view text) {
 
 std::vector<std::string> SplitTextLines(std::string_view text) {
     std::vector<std::string> lines;
+    lines.reserve(LineRoom(text));
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r' || text[i] == '\n') {
