@@ -39,6 +39,14 @@ struct TTask {
 TTask Task;
 uint32_t LastGeneration = 0;
 
+// The stack of the task last freed, kept for the next one: every new game starts a new
+// task, and a fresh mapping costs system calls and page faults each time.
+struct TStackMapping {
+  void* Mapping = nullptr;
+  size_t Size = 0;
+};
+TStackMapping Spare;
+
 // Around every swapcontext: tell AddressSanitizer which stack is about to run.
 void BeginSwitch(void** fakeStackSave, const void* bottom, size_t size) {
 #ifdef VP_FIBER_ANNOTATIONS
@@ -74,10 +82,18 @@ bool TaskCreate(size_t size) {
   const size_t page = PageSize();
   if (size < TaskMinimumStack) size = TaskMinimumStack;
   size = (size + page - 1) / page * page;
-  void* mapping = mmap(nullptr, size + page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (mapping == MAP_FAILED) return false;
-  // An overflow of the task stack faults on the guard page instead of writing on.
-  mprotect(mapping, page, PROT_NONE);
+  void* mapping = nullptr;
+  if (Spare.Mapping && Spare.Size == size + page) {
+    mapping = Spare.Mapping;
+  } else {
+    if (Spare.Mapping) munmap(Spare.Mapping, Spare.Size);
+    mapping = mmap(nullptr, size + page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapping == MAP_FAILED) mapping = nullptr;
+    // An overflow of the task stack faults on the guard page instead of writing on.
+    if (mapping) mprotect(mapping, page, PROT_NONE);
+  }
+  Spare = TStackMapping{};
+  if (!mapping) return false;
   Task = TTask{};
   Task.Mapping = mapping;
   Task.MappingSize = size + page;
@@ -140,7 +156,8 @@ void TaskFree() {
     // clear them so that later users of these pages are not reported.
     ASAN_UNPOISON_MEMORY_REGION(Task.Stack, Task.StackSize);
 #endif
-    munmap(Task.Mapping, Task.MappingSize);
+    if (Spare.Mapping) munmap(Spare.Mapping, Spare.Size);
+    Spare = TStackMapping{Task.Mapping, Task.MappingSize};
   }
   Task = TTask{};
   EngineState.TaskContext = TTaskContext{};
