@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "game/core/game_text_store.h"
 #include "platform/file_io.h"
 #include "window_replay.h"
 
@@ -24,12 +25,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: pgn_replay_library FILE | --make OUT [PGN_FOLDER]\n");
     return 2;
   }
-  const auto bytes = platform::ReadFileBytes(argv[1], std::size_t{1} << 30);
-  if (!bytes) {
+  // Read as the window reads a game file.
+  game::GameTextStore text;
+  if (!text.OpenGameText(argv[1])) {
     std::fprintf(stderr, "cannot read %s\n", argv[1]);
     return 1;
   }
-  const TLibraryReplay r = ReplayLibrary(platform::SplitLines(*bytes));
+  const TLibraryReplay r = ReplayLibrary(text.Lines());
   std::printf("games %d plies %d refused %d\n", r.Games, r.Plies, r.Refused);
   return 0;
 }
