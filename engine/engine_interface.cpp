@@ -24,6 +24,7 @@ constexpr int16_t ResignHigh = -2176;
 struct TLegalList {
   uint32_t Stamp;
   int Count;
+  TEngineMove Moves[MoveListSize + 1];
   TMoveRecord Records[MoveListSize + 1];
 };
 TLegalList LegalLists[2]; // by side to move
@@ -38,6 +39,7 @@ const TLegalList& LegalMoves() {
     int count = 0;
     for (NextMove(); IsMove(S.CurrentMove); NextMove()) {
       if (LeavesKingInCheckAt(check, S.CurrentMove)) continue;
+      list.Moves[count] = S.CurrentMove;
       list.Records[count] = TMoveRecord{};
       EngineMoveToMoveRecord(S.CurrentMove, list.Records[count]);
       ++count;
@@ -50,6 +52,27 @@ const TLegalList& LegalMoves() {
 }
 
 bool SideHasLegalMove() { return LegalMoves().Count > 0; }
+
+// FindMove for a pattern that names its piece and both its squares, which matches one
+// generated move at most: once the position's legal moves are listed, that move is
+// looked up among them and the working copy left as FindMove leaves it.
+uint8_t FindNamedMove(const TEngineMove& pattern) {
+  if (pattern.Type == ptNone || !OnBoard(pattern.From) || !OnBoard(pattern.To)) return FindMove(pattern);
+  ++S.Top;
+  const uint32_t stamp = GenerateMovesRemembered();
+  --S.Top;
+  const TLegalList& list = LegalLists[S.Side & 1];
+  if (list.Stamp != stamp) return FindMove(pattern);
+  for (int i = 0; i < list.Count; ++i) {
+    const TEngineMove& m = list.Moves[i];
+    if (m.From != pattern.From || m.To != pattern.To || m.Type != pattern.Type) continue;
+    S.FoundMove = m;
+    S.MoveCursor = S.MoveCount;
+    S.CurrentMove = NoMove;
+    return fmFound;
+  }
+  return FindMove(pattern);
+}
 
 bool SideInCheck() {
   const TPieceSlot& king = S.PieceList[S.Side][0];
@@ -196,7 +219,7 @@ uint8_t EngineMakeMove(const TMoveRecord& pattern) {
   if (!LoadEngineState()) return 1;
   TEngineMove move;
   MoveRecordToEngineMove(pattern, move);
-  const uint8_t code = FindMove(move);
+  const uint8_t code = FindNamedMove(move);
   if (code != fmFound) return code;
   // The task takes the move in its loop, while waiting for the think command after the
   // opponent's move, and at a slice end of a ponder search; anywhere else it would be

@@ -138,6 +138,68 @@ TEST_F(Positions, MoveCodes) {
   }
 }
 
+// What a made move leaves in the engine: the board, the move stack's top, the found and
+// last user move and the move list the search starts from.
+std::string MadeMoveState() {
+  const TEngineState& s = StoredEngineState;
+  std::string bytes;
+  auto add = [&](const void* p, std::size_t n) { bytes.append(static_cast<const char*>(p), n); };
+  add(s.Board, sizeof s.Board);
+  add(s.PieceList, sizeof s.PieceList);
+  add(&s.Top, sizeof s.Top);
+  add(&s.PlyCount, sizeof s.PlyCount);
+  add(&s.MoveStack[s.Top], sizeof(TEngineMove));
+  add(&s.FoundMove, sizeof s.FoundMove);
+  add(&s.LastUserMove, sizeof s.LastUserMove);
+  add(&s.CurrentMove, sizeof s.CurrentMove);
+  add(&s.MoveCount, sizeof s.MoveCount);
+  add(&s.MoveCursor, sizeof s.MoveCursor);
+  add(&s.MoveList[1], sizeof(TEngineMove) * std::size_t(std::clamp<int>(s.MoveCount, 0, MoveListSize)));
+  return bytes;
+}
+
+// A move named with its piece and squares is looked up among the position's moves once
+// they are listed (as a game being loaded lists them): the code and the engine after
+// the move are those of a move made without the list.
+TEST_F(Positions, NamedMoveIsMadeAlikeWithTheMovesListedOrNot) {
+  const TPositionInfo castling = InfoOf(3, 3, "", 0);
+  const TPositionInfo enPassant = InfoOf(0, 0, "d6", 0);
+  const struct {
+    const char* placement;
+    const TPositionInfo* info;
+    const char* move;
+    uint8_t piece;
+    uint8_t code;
+  } cases[] = {
+      {Start, nullptr, "e2e4", ptPawn, fmFound},
+      {Start, nullptr, "g1f3", ptKnight, fmFound},
+      {Start, nullptr, "e2e5", ptPawn, fmNoSuchMove},
+      {Start, nullptr, "g1f3", ptBishop, fmNoSuchMove},
+      {"r3k2r/8/8/8/8/8/8/R3K2R", &castling, "e1g1", ptKing, fmFound},
+      {"r3k2r/8/8/8/8/8/8/R3K2R", &castling, "e1c1", ptKing, fmFound},
+      {"4k3/8/8/3pP3/8/8/8/4K3", &enPassant, "e5d6", ptPawn, fmFound},
+      {"4k3/P7/8/8/8/8/8/4K3", nullptr, "a7a8", ptQueen, fmFound},
+      {"4k3/P7/8/8/8/8/8/4K3", nullptr, "a7a8", ptKnight, fmFound},
+      {"4k3/4r3/8/8/8/8/4N3/4K3", nullptr, "e2c3", ptKnight, fmLeavesKingInCheck}, // pinned knight
+      {"4k3/8/8/8/8/8/4r3/R3K2R", nullptr, "e1f2", ptKing, fmLeavesKingInCheck},
+  };
+  for (const auto& c : cases) {
+    std::string states[2];
+    for (int listed = 0; listed < 2; ++listed) {
+      InitAt(c.placement, White, c.info);
+      if (listed) {
+        TMoveRecord list[MoveListSize + 1];
+        EngineListMoves(TMoveRecord{}, list, MoveListSize);
+      }
+      TMoveRecord r = Rec(c.move);
+      r.Piece = c.piece;
+      EXPECT_EQ(EngineMakeMove(r), c.code) << c.placement << " " << c.move << " listed " << listed;
+      states[listed] = MadeMoveState();
+    }
+    EXPECT_EQ(states[0], states[1]) << c.placement << " " << c.move;
+  }
+}
+
 TEST_F(Positions, ValidatePositionTable) {
   const struct {
     const char* placement;
