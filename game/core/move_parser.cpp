@@ -206,10 +206,18 @@ int MatchLegalMove(TMoveRecord& pattern, uint8_t captured, TFileMode fromMode, T
   const bool pawn = pattern.Piece == ptPawn;
   int count = 0;
   const TMoveRecord* found = nullptr;
-  for (const TMoveRecord* m = hints; m != nullptr && m->Piece != 0; ++m) {
+  if (hints == nullptr) return 0;
+  const uint8_t toFile = pattern.ToFile;
+  const uint8_t toRank = pattern.ToRank;
+  const bool exactSquare = toFile != 0 && toRank != 0 && toMode == fileExact;
+  for (const TMoveRecord* m = hints; m->Piece != 0; ++m) {
     // The destination first: it rules out most moves.
-    if (pattern.ToRank != 0 && m->ToRank != pattern.ToRank) continue;
-    if (!FileMatches(m->ToFile, pattern.ToFile, toMode)) continue;
+    if (exactSquare) {
+      if (((m->ToFile ^ toFile) | (m->ToRank ^ toRank)) != 0) continue;
+    } else {
+      if (toRank != 0 && m->ToRank != toRank) continue;
+      if (!FileMatches(m->ToFile, toFile, toMode)) continue;
+    }
     const bool promotion = m->Special == mkPromotion;
     if (pawn) {
       if (promotion ? m->Piece != ptQueen : m->Piece != ptPawn) continue;
