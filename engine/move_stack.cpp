@@ -1,5 +1,7 @@
 #include "engine/move_stack.h"
 
+#include <algorithm>
+
 #include "engine/board.h"
 
 namespace {
@@ -25,7 +27,10 @@ void RebaseMoveStack() {
 void CommitMove() {
   HistoryEntriesChanged();
   --S.Top;
-  for (int i = HistoryBottom; i <= S.Top; ++i) S.MoveStack[i] = S.MoveStack[i + 1];
+  // The game's moves and the start marker below them move down; what lies further down
+  // is never read (two entries more are moved, to be safe).
+  const int marker = std::min<int>(S.Top, -1) - S.PlyCount;
+  for (int i = std::max(HistoryBottom, marker - 2); i <= S.Top; ++i) S.MoveStack[i] = S.MoveStack[i + 1];
   S.MoveStack[HistoryBottom] = NoMove;
 }
 
