@@ -18,22 +18,38 @@ constexpr int16_t MateInOneScore = 31872;
 constexpr int16_t ResignLow = -25500;
 constexpr int16_t ResignHigh = -2176;
 
-// The legal moves of the position and side of a generation stamp, as records. A game
-// being replayed asks for them twice per move: for the new position's status, then for
-// the list of the side to move.
+// The legal moves of the loaded position for one side to move, as engine moves and as
+// records, with the generated moves they were picked from. A game being replayed asks
+// for them three times per move: for the new position's status, for the list of the
+// side to move, and to make the next move. They hold while the stored state is the one
+// they were listed from (and the position they were listed in is the same).
 struct TLegalList {
-  uint32_t Stamp;
+  uint32_t Stamp;   // generation stamp
+  uint32_t Version; // StoredStateVersion() when listed
+  int16_t PlyCount;
+  int16_t Top;
+  TEngineMove Last; // the move on top of the stack
+  int Generated;
+  TEngineMove Pseudo[MoveListSize];
   int Count;
   TEngineMove Moves[MoveListSize + 1];
   TMoveRecord Records[MoveListSize + 1];
 };
 TLegalList LegalLists[2]; // by side to move
 
+bool ListedHere(const TLegalList& list) {
+  return list.Stamp != 0 && list.Version == StoredStateVersion() && list.PlyCount == S.PlyCount &&
+         list.Top == S.Top && SameMove(list.Last, S.MoveStack[S.Top]);
+}
+
 const TLegalList& LegalMoves() {
+  TLegalList& list = LegalLists[S.Side & 1];
+  if (ListedHere(list)) return list;
   ++S.Top;
   const uint32_t stamp = GenerateMovesRemembered();
-  TLegalList& list = LegalLists[S.Side & 1];
   if (list.Stamp != stamp) {
+    list.Generated = std::clamp<int>(S.MoveCount, 0, MoveListSize);
+    std::memcpy(list.Pseudo, &S.MoveList[1], sizeof(TEngineMove) * std::size_t(list.Generated));
     TCheckInfo check;
     FindCheckInfo(check);
     int count = 0;
@@ -48,6 +64,10 @@ const TLegalList& LegalMoves() {
     list.Stamp = stamp;
   }
   --S.Top;
+  list.Version = StoredStateVersion();
+  list.PlyCount = S.PlyCount;
+  list.Top = S.Top;
+  list.Last = S.MoveStack[S.Top];
   return list;
 }
 
@@ -55,18 +75,18 @@ bool SideHasLegalMove() { return LegalMoves().Count > 0; }
 
 // FindMove for a pattern that names its piece and both its squares, which matches one
 // generated move at most: once the position's legal moves are listed, that move is
-// looked up among them and the working copy left as FindMove leaves it.
+// looked up among them and the working copy left as FindMove leaves it, the generated
+// moves in the move list and its cursor at their end.
 uint8_t FindNamedMove(const TEngineMove& pattern) {
   if (pattern.Type == ptNone || !OnBoard(pattern.From) || !OnBoard(pattern.To)) return FindMove(pattern);
-  ++S.Top;
-  const uint32_t stamp = GenerateMovesRemembered();
-  --S.Top;
   const TLegalList& list = LegalLists[S.Side & 1];
-  if (list.Stamp != stamp) return FindMove(pattern);
+  if (!ListedHere(list)) return FindMove(pattern);
   for (int i = 0; i < list.Count; ++i) {
     const TEngineMove& m = list.Moves[i];
     if (m.From != pattern.From || m.To != pattern.To || m.Type != pattern.Type) continue;
     S.FoundMove = m;
+    S.MoveCount = int16_t(list.Generated);
+    std::memcpy(&S.MoveList[1], list.Pseudo, sizeof(TEngineMove) * std::size_t(list.Generated));
     S.MoveCursor = S.MoveCount;
     S.CurrentMove = NoMove;
     return fmFound;

@@ -57,7 +57,18 @@ bool LoadEngineState() {
   return true;
 }
 
-void StoreEngineState() { CopyLiveState(StoredEngineState, EngineState); }
+namespace {
+
+uint32_t StoreCount = 0;
+
+} // namespace
+
+void StoreEngineState() {
+  CopyLiveState(StoredEngineState, EngineState);
+  ++StoreCount;
+}
+
+uint32_t StoredStateVersion() { return StoreCount; }
 
 void InitEngineUnit() {
   std::memset(&EngineState, 0, sizeof(TEngineState));

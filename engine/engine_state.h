@@ -114,6 +114,8 @@ extern TEngineState StoredEngineState;
 // False (and nothing copied) unless the stored copy carries the tag.
 bool LoadEngineState();
 void StoreEngineState();
+// Counts the stores: what was found on a loaded copy holds until the next store.
+uint32_t StoredStateVersion();
 // Once at program start: zeroes both copies and builds the engine's constant tables.
 void InitEngineUnit();
 
