@@ -27,6 +27,8 @@ const FreeMaterialCase Cases[] = {
     {"rook in front of a queen", "6k1/3r1ppp/8/8/8/8/5PPP/3Q2K1", White, "d1d7", 1000},
     {"queen for black's knight", "4k3/8/8/8/4n3/2Q5/8/4K3", Black, "e4c3", 600},
     {"mate beside a free knight", "6k1/5ppp/8/8/8/8/5PPP/R2n2K1", White, "a1a8", 28800},
+    // In check with one legal move: the move is searched and scored, not mated.
+    {"the only move out of check", "1Q6/7k/8/8/8/8/1R4PP/r6K", White, "b2b1", 0},
 };
 
 struct FreeMaterial : ::testing::TestWithParam<int> {
