@@ -14,6 +14,7 @@ namespace {
 
 enum class Open { None, Variation, Brace, Bracket };
 
+// The trims of the settings' text functions, on views of the line.
 std::string_view TrimLeft(std::string_view s) {
   while (!s.empty() && settings::IsBlank(s.front())) s.remove_prefix(1);
   return s;
@@ -50,7 +51,6 @@ class MoveLine {
 public:
   void Start(std::string_view line) { line_ = line; }
   std::string_view& View() { return line_; }
-  bool Empty() const { return line_.empty(); }
 
   std::string NextMoveToken() {
     const std::string_view line = TrimLeft(line_);
