@@ -46,13 +46,24 @@ public:
     ++r_.Plies;
     return true;
   }
-  void Result(const std::string&, std::size_t) override {}
+  // A closing resignation or draw is entered as a ply of its own (EnterMove,
+  // BoardExecuteMove); the engine makes no move for it.
+  void Result(const std::string& token, std::size_t) override {
+    if (!game::ResultTokenIsPly(token, ply_ % 2)) return;
+    TMoveRecord record{};
+    record.Status = token == "1/2-1/2" ? msDrawAgreed : msResign;
+    game::SetDisambiguation(record, lists_.Mover.data());
+    ++ply_;
+    game::ListPosition(lists_, game::TListed::Mover);
+    moves_.push_back(record);
+  }
 
   // FinaliseLoad: every move taken back silently, then the start position listed once.
   void Finish() {
     while (!moves_.empty()) {
       EngineCancel(); // UndoMove
-      EngineTakeBack(moves_.back());
+      const uint8_t status = moves_.back().Status;
+      if (status != msResign && status != msDrawAgreed) EngineTakeBack(moves_.back());
       moves_.pop_back();
       game::ListPosition(lists_, game::TListed::Nothing); // BoardRetractMove
     }
