@@ -78,6 +78,12 @@ TEST(PgnMovePass, Table) {
       {"rest-of-line comment inside a variation holding a parenthesis",
        {"1. e4 (1. d4 ; see (this", "d5) e5 2. Nf3"}, {"e4", "e5", "Nf3"}},
       {"tag line whose value holds a bracket", {"[Event \"x\"]", "[Site \"x]y\"]", "", "1. e4 e5"}, {"e4", "e5"}},
+      // A comment written against a move number or a move is read on from the rest of the
+      // token, with one blank for the blanks after it.
+      {"comment against a move number", {"1.{a   b} e4"}, {"{a b}", "e4"}},
+      {"comment against a move, blanks inside", {"1. e4{good   move} e5"}, {"e4", "{good move}", "e5"}},
+      {"a separate comment keeps its blanks", {"1. e4 {a   b} e5"}, {"e4", "{a   b}", "e5"}},
+      {"rest-of-line comment against a move number", {"2.;rest   of  line"}, {"{rest of  line}"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Events(c.text), c.events) << c.name;
 }
