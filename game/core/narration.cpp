@@ -62,7 +62,8 @@ std::vector<TNarrationLine> NarrateLines(const TNarrationInput& input, const Mes
     add(kMsgNarrateStart);
     return lines;
   }
-  if (input.ShowEco && input.CurrentPly >= input.FirstPly) {
+  // A game without an opening name shows no line of a lone full stop.
+  if (input.ShowEco && input.CurrentPly >= input.FirstPly && !input.OpeningName.empty()) {
     lines.push_back(TNarrationLine{0, {}, input.OpeningName + "."});
     add(0);
   }

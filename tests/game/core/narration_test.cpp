@@ -78,6 +78,14 @@ TEST(Narration, AfterTheEndOnlyTheOpeningLineAndTheGameOverSentence) {
   EXPECT_EQ(lines[2].Message, game::kMsgNarrateGameOver);
 }
 
+TEST(Narration, AGameWithoutAnOpeningNameHasNoOpeningLine) {
+  const Position p = Of("rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3");
+  game::TNarrationInput in = InputOf(p);
+  in.GameOver = true;
+  in.ShowEco = true;
+  EXPECT_EQ(Messages(game::NarrateLines(in, kTexts)), (std::vector<int>{game::kMsgNarrateGameOver}));
+}
+
 TEST(Narration, AdvantageWordsChangeAtForty) {
   EXPECT_EQ(game::AdvantageWordMessage(1), 2101);
   EXPECT_EQ(game::AdvantageWordMessage(39), 2139);
