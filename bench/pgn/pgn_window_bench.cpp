@@ -4,6 +4,8 @@
 // runs over 4,000 lines.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+
 #include <QApplication>
 
 #include <cstdlib>
@@ -125,6 +127,9 @@ void BM_WindowLoadsEveryGameOfTheLibrary(benchmark::State& state) {
       w.choice = i;
       w.form->LoadPGN(file);
       plies += w.form->LastPly - w.form->FirstPly;
+      // The window goes back to its event loop between two loads; without this the
+      // posted events of every load pile up and their queue is searched ever longer.
+      QCoreApplication::processEvents();
     }
   }
   state.counters["games"] = kGames;
