@@ -107,13 +107,14 @@ TEST_F(FormatsWindow, EverySharedGameLoadsThroughTheWindow) {
   }
 }
 
-// The shared games (the first six, which hold promotions with check, set-up positions,
-// comments on the last move), with custom piece letters on: loaded, saved as PGN and in
-// the own format, loaded again with the same moves, tags and comments.
+// Every shared game (promotions with check, set-up positions, comments on the last move
+// among them), with custom piece letters on: loaded, saved as PGN and in the own format,
+// loaded again with the same moves, tags and comments.
 TEST_F(FormatsWindow, SharedGamesRoundTripWithCustomLetters) {
   game::GameTextStore store;
   ASSERT_TRUE(store.OpenGameText((fs::path(VP_SHARED_DIR) / "data" / "pgn" / "club-games.pgn").string()));
-  const int games = std::min(6, int(game::PGNGameList(store.Lines()).size()));
+  const int games = int(game::PGNGameList(store.Lines()).size());
+  ASSERT_GT(games, 0);
   auto customLetters = [] {
     settings::Settings.TextType = 1;
     settings::Settings.PieceChars = {' ', 'K', 'D', 'T', 'L', 'S', 'B'};
