@@ -48,6 +48,31 @@ TEST_F(CommandTest, VariationWindowContinuesAtTheShownPly) {
   EXPECT_FALSE(std::filesystem::exists(ProgramDir() + "Default.ini"));
 }
 
+// The game goes over in PGN with English letters and comes back whole, whatever letters
+// both windows show.
+TEST_F(CommandTest, VariationWindowTakesTheGameWithCustomPieceLetters) {
+  settings::Settings.TextType = 1;
+  settings::Settings.PieceChars = {' ', 'K', 'D', 'T', 'L', 'S', 'B'};
+  TChessForm& form = TwoPlayerGame({"e2e4", "e7e5", "g1f3", "b8c6", "f1c4", "g8f6"});
+  form.GotoMove(6, false);
+  form.VariationButton->click();
+  ASSERT_EQ(starts_, 1);
+  const QString handedOver = QApplication::clipboard()->text();
+  EXPECT_TRUE(handedOver.contains(QStringLiteral("2. Nf3 Nc6 3. Bc4 Nf6"))) << handedOver.toStdString();
+
+  DestroyForm();
+  TChessForm& child = MakeForm(startedArgs_);
+  settings::Settings.TextType = 1;
+  settings::Settings.PieceChars = {' ', 'K', 'D', 'T', 'L', 'S', 'B'};
+  child.show();
+  Flush();
+  EXPECT_EQ(child.LastPly, 6);
+  EXPECT_EQ(child.CurrentPly, 5);
+  EXPECT_NE(PieceAt("c4"), nullptr);
+  EXPECT_NE(PieceAt("f6"), nullptr);
+  EXPECT_EQ(PieceAt("f1"), nullptr);
+}
+
 TEST_F(CommandTest, VariationAtTheStartPassesPlyZero) {
   TChessForm& form = Open();
   settings::Settings.SquareSize = 60;
