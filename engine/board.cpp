@@ -189,15 +189,25 @@ void MakeUnmakeSpecial(const TEngineMove& moveRef, bool takeBack) {
   }
 }
 
+namespace {
+
+// Whether an officer of the given kind bit standing on from attacks the square: the
+// attack table's line, then the squares between empty.
+inline bool OfficerAttacks(int type, uint8_t kind, int from, int square) {
+  const TAttackEntry& entry = AttackEntry(square - from);
+  if ((entry.Mask & kind) == 0) return false;
+  if (type == ptKing || type == ptKnight) return true;
+  int between = from + entry.Step;
+  while (between != square && IsEmpty(between)) between += entry.Step;
+  return between == square;
+}
+
+} // namespace
+
 bool PieceAttacks(int type, int colour, int from, int to) {
   if (!OnBoard(from) || !OnBoard(to)) return false;
   if (type == ptPawn) return std::abs(to - from - PawnStep(colour)) == 1;
-  const TAttackEntry& entry = AttackEntry(to - from);
-  if ((entry.Mask & KindMask(type)) == 0) return false;
-  if (type == ptKing || type == ptKnight) return true;
-  for (int square = from + entry.Step; square != to; square += entry.Step)
-    if (!IsEmpty(square)) return false;
-  return true;
+  return OfficerAttacks(type, OfficerKindBit[type & 7], from, to);
 }
 
 bool PawnAttacks(int colour, int square) {
@@ -205,48 +215,28 @@ bool PawnAttacks(int colour, int square) {
   return HoldsPiece(behind - 1, ptPawn, colour) || HoldsPiece(behind + 1, ptPawn, colour);
 }
 
-bool SquareAttacked(int colour, int square) {
-  if (!OnBoard(square)) return false;
-  if (PawnAttacks(colour, square)) return true;
-  for (int slot = S.LastOfficer[colour]; slot >= 0; --slot) {
-    const TPieceSlot piece = S.PieceList[colour][slot];
-    // A captured slot keeps its last square; the mask keeps any square's difference in range.
-    const TAttackEntry& entry = AttackEntry(square - (piece.Square & 0x77));
-    // Captured slots and pawns have no kind bit, so one test leaves them out too.
-    if ((entry.Mask & OfficerKindBit[piece.Type & 7]) == 0) continue;
-    if (piece.Type == ptKing || piece.Type == ptKnight) return true;
-    int between = piece.Square + entry.Step;
-    while (between != square && IsEmpty(between)) between += entry.Step;
-    if (between == square) return true;
-  }
-  return false;
-}
-
 namespace {
 
-// SquareAttacked for any of three squares, in one walk over the officers: castling
-// asks it of the king's square, the square it crosses and the one it lands on.
-bool AnyOfThreeAttacked(int colour, const int (&squares)[3]) {
+// SquareAttacked for any of a few squares, in one walk over the officers: castling asks
+// it of the king's square, the square it crosses and the one it lands on. Captured slots
+// and pawns have no kind bit; a captured slot keeps its last square, and the mask keeps
+// any square's difference in the table's range.
+template <int N> bool AnyAttacked(int colour, const int (&squares)[N]) {
   for (int square : squares)
     if (PawnAttacks(colour, square)) return true;
   for (int slot = S.LastOfficer[colour]; slot >= 0; --slot) {
     const TPieceSlot piece = S.PieceList[colour][slot];
     const uint8_t kind = OfficerKindBit[piece.Type & 7];
     if (kind == 0) continue;
-    const int from = piece.Square & 0x77;
-    for (int square : squares) {
-      const TAttackEntry& entry = AttackEntry(square - from);
-      if ((entry.Mask & kind) == 0) continue;
-      if (piece.Type == ptKing || piece.Type == ptKnight) return true;
-      int between = from + entry.Step;
-      while (between != square && IsEmpty(between)) between += entry.Step;
-      if (between == square) return true;
-    }
+    for (int square : squares)
+      if (OfficerAttacks(piece.Type, kind, piece.Square & 0x77, square)) return true;
   }
   return false;
 }
 
 } // namespace
+
+bool SquareAttacked(int colour, int square) { return OnBoard(square) && AnyAttacked(colour, {square}); }
 
 void FindCheckInfo(TCheckInfo& info) {
   const TPieceSlot& king = S.PieceList[S.Side][0];
@@ -450,7 +440,7 @@ bool IsPseudoLegal(const TEngineMove& move) {
     if (!IsEmpty(to) || !IsEmpty(crossed)) return false;
     if (needed == csQueenSide && !IsEmpty(to - 1)) return false;
     if ((UnmovedRights(S.Side, needed) & needed) == 0) return false;
-    return !AnyOfThreeAttacked(S.Opponent, {from, to, crossed});
+    return !AnyAttacked(S.Opponent, {from, to, crossed});
   }
   if (move.Special != 0 && move.Type == ptPawn) {
     if (!HoldsPiece(from, ptPawn, S.Side)) return false;
@@ -525,10 +515,10 @@ void GenerateMoves() {
     if (quietCount >= MoveListSize) return;
     std::memcpy(quiet + sizeof(TEngineMove) * std::size_t(quietCount++), &packed, 8);
   };
-  // Per victim slot: the officers that attack it, and the pawns (bit 0 the one on the
-  // lower file), so the victims without attackers are passed over at once.
+  // Per victim slot: the officers that attack it and whether a pawn does, so the
+  // victims without attackers are passed over at once.
   uint8_t count[16];
-  uint8_t pawns[16];
+  bool pawns[16];
   uint8_t attackers[16][16];
   unsigned victims = 0;
   auto noteVictim = [&](const TSquareRecord& r) -> int {
@@ -537,7 +527,7 @@ void GenerateMoves() {
     if ((victims & bit) == 0) {
       victims |= bit;
       count[r.Slot] = 0;
-      pawns[r.Slot] = 0;
+      pawns[r.Slot] = false;
     }
     return r.Slot;
   };
@@ -547,6 +537,8 @@ void GenerateMoves() {
     if (piece.Type == ptNone) continue;
     const int from = piece.Square;
     if (piece.Type == ptPawn) {
+      // VisitPieceMoves' pawn steps written out and stored packed: through the visitor
+      // the start position's perft takes a sixth longer.
       const int ahead = from + pawnStep;
       if (OnBoard(ahead) && IsEmpty(ahead)) {
         if (movegen::RankOf(ahead) == 0 || movegen::RankOf(ahead) == 7) {
@@ -559,12 +551,10 @@ void GenerateMoves() {
             putQuiet(PackedMove(twoAhead, from, 0, ptPawn));
         }
       }
-      // Onto the higher file this pawn is the lower-file capturer of its victim.
-      for (int side2 = 0; side2 < 2; ++side2) {
-        const int to = from + pawnStep + (side2 == 0 ? 1 : -1);
+      for (int to : {from + pawnStep - 1, from + pawnStep + 1}) {
         if (!OnBoard(to)) continue;
         const int victim = noteVictim(S.Board[to]);
-        if (victim >= 0) pawns[victim] |= uint8_t(1u << side2);
+        if (victim >= 0) pawns[victim] = true;
       }
       continue;
     }
@@ -608,19 +598,8 @@ void GenerateMoves() {
     const int victim = __builtin_ctz(victims);
     victims &= victims - 1;
     const TPieceSlot target = S.PieceList[opponent][victim];
+    if (pawns[victim]) movegen::VisitPawnCapturesOn(target.Square, keep);
     TEngineMove m{target.Square, 0, 0, ptPawn, target.Type};
-    const bool lastRank = movegen::RankOf(target.Square) == 0 || movegen::RankOf(target.Square) == 7;
-    for (int side2 = 0; side2 < 2; ++side2) {
-      if ((pawns[victim] & (1u << side2)) == 0) continue;
-      m.From = uint8_t(target.Square - pawnStep + (side2 == 0 ? -1 : 1));
-      m.Type = ptPawn;
-      m.Special = 0;
-      if (lastRank)
-        movegen::VisitPromotions(m, keep);
-      else
-        keep(m);
-    }
-    m.Special = 0;
     for (int i = 0; i < count[victim]; ++i) {
       const TPieceSlot officer = S.PieceList[side][attackers[victim][i]];
       m.From = officer.Square;

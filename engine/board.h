@@ -42,6 +42,9 @@ void MovePiece(int a, int b);
 void ChangePieceType(int type, int square);
 // The castling rook, the en-passant victim or the promotion of a special move.
 void MakeUnmakeSpecial(const TEngineMove& move, bool takeBack);
+
+static_assert(std::endian::native == std::endian::little, "square records are read as little-endian words");
+
 // Makes (or takes back) a move on the board; the ordinary part is inline, as the
 // search and perft make every move they try.
 inline void MakeUnmake(const TEngineMove& moveRef, bool takeBack) {
@@ -90,8 +93,6 @@ bool SquareAttacked(int colour, int square);
 // What the legality of the side to move's moves depends on, found once per position:
 // whether its king is in check, and which of its pieces are pinned to the king along
 // which line.
-static_assert(std::endian::native == std::endian::little, "square records are read as little-endian words");
-
 struct TCheckInfo {
   bool HasKing; // slot 0 holds the king
   bool Exact;   // false: every move but a king's is tried on the board (in check, no king)
