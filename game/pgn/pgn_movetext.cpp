@@ -14,16 +14,8 @@ namespace {
 
 enum class Open { None, Variation, Brace, Bracket };
 
-// The trims of the settings' text functions, on views of the line.
-std::string_view TrimLeft(std::string_view s) {
-  while (!s.empty() && settings::IsBlank(s.front())) s.remove_prefix(1);
-  return s;
-}
-
-std::string_view TrimRight(std::string_view s) {
-  while (!s.empty() && settings::IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
+using settings::TrimmedLeft;
+using settings::TrimmedRight;
 
 // A separate en-passant mark after a capture ("exd6 e.p.").
 bool IsEnPassantMark(std::string_view line) {
@@ -41,53 +33,42 @@ constexpr std::string_view kMarks = "{}()[];$";
 constexpr const char* kTokenEnds = "{(;$)[";
 
 // The line being read is a view of the file's line, or of a text of the reader's own
-// where a token's parts had to be put together again. A token is the line up to its
-// first space; a move number ends at its dots, and the rest of the token is read next
-// ("1.e4"); a token runs up to a comment, variation or glyph written against it. A
-// token's rest is read from the file's line itself unless it holds one of those marks:
-// then the reader puts the rest, one space and the remaining line together as text, so
-// that the blanks of the text read stay as a game file reads them.
+// where a token had to be taken apart. A token is the line up to its first space; a move
+// number ends at its dots, and the rest of the token is read next ("1.e4"); a token runs
+// up to a comment, variation or glyph written against it. A token without such a mark is
+// read in place; one with a mark is read as the text functions read a game line (the
+// rest of the token, one space and the remaining line put together), so that the blanks
+// of a comment begun in it stay as a game file reads them.
 class MoveLine {
 public:
   void Start(std::string_view line) { line_ = line; }
   std::string_view& View() { return line_; }
 
   std::string NextMoveToken() {
-    const std::string_view line = TrimLeft(line_);
+    const std::string_view line = TrimmedLeft(line_);
     const std::size_t space = line.find(' ');
     const std::string_view word = line.substr(0, space);
-    const std::string_view rest = space == std::string_view::npos ? std::string_view() : TrimLeft(line.substr(space + 1));
     std::string_view token = word;
     std::string_view piece;
-    bool dotted = false;
-    line_ = rest;
+    line_ = space == std::string_view::npos ? std::string_view() : TrimmedLeft(line.substr(space + 1));
     std::size_t p = word.find('.');
     if (p != std::string_view::npos) {
       while (p + 1 < word.size() && word[p + 1] == '.') ++p;
-      dotted = true;
       piece = word.substr(p + 1);
       token = word.substr(0, p + 1);
       line_ = line.substr(p + 1);
     }
-    const std::size_t cut = token.find_first_of(kTokenEnds, 1);
-    if (cut == std::string_view::npos && piece.find_first_of(kMarks) == std::string_view::npos) return std::string(token);
-    // The token's parts and the rest of the line put together as text.
-    std::string result(token);
-    text_.assign(dotted ? piece : rest);
-    if (dotted) {
-      text_ += ' ';
-      text_ += rest;
-    }
-    if (cut != std::string_view::npos) {
-      std::string joined = result.substr(cut);
-      if (!text_.empty()) {
-        joined += ' ';
-        joined += text_;
-      }
-      text_.swap(joined);
+    if (token.find_first_of(kTokenEnds, 1) == std::string_view::npos &&
+        piece.find_first_of(kMarks) == std::string_view::npos)
+      return std::string(token);
+    std::string text(line);
+    std::string result = settings::NextPGNToken(text);
+    const std::size_t cut = result.find_first_of(kTokenEnds, 1);
+    if (cut != std::string::npos) {
+      text = result.substr(cut) + (text.empty() ? "" : " " + text);
       result.resize(cut);
     }
-    own_.swap(text_);
+    own_ = std::move(text);
     line_ = own_;
     return result;
   }
@@ -95,7 +76,6 @@ public:
 private:
   std::string_view line_;
   std::string own_;
-  std::string text_;
 };
 
 class MoveReader {
@@ -105,7 +85,7 @@ public:
   // False when the move text has ended.
   bool ReadLine(const std::string& raw, std::size_t lineIndex) {
     if (!raw.empty() && raw.front() == '%') return true;
-    line_.Start(TrimRight(TrimLeft(raw)));
+    line_.Start(TrimmedRight(TrimmedLeft(raw)));
     std::string_view& line = line_.View();
     if (!CloseOpen(line)) return true;
     while (!line.empty()) {
@@ -113,7 +93,7 @@ public:
       if (c == '$') {
         std::size_t i = 1;
         while (i < line.size() && line[i] >= '0' && line[i] <= '9') ++i;
-        line = TrimLeft(line.substr(i));
+        line = TrimmedLeft(line.substr(i));
       } else if (c == '(') {
         variationDepth_ = 0;
         comment_ = settings::TOpenComment::None;
@@ -123,9 +103,9 @@ public:
           return true;
         }
         variationDepth_ = 0;
-        line = TrimLeft(line.substr(std::size_t(end)));
+        line = TrimmedLeft(line.substr(std::size_t(end)));
       } else if (c == ';') {
-        AddComment(TrimLeft(line.substr(1)));
+        AddComment(TrimmedLeft(line.substr(1)));
         return true;
       } else if (c == '[') {
         const std::size_t end = line.find(']');
@@ -133,22 +113,22 @@ public:
           open_ = Open::Bracket;
           return true;
         }
-        line = TrimLeft(line.substr(end + 1));
+        line = TrimmedLeft(line.substr(end + 1));
       } else if (c == '{') {
         const std::size_t end = line.find('}');
         if (end == std::string_view::npos) {
-          AddComment(TrimLeft(line.substr(1)));
+          AddComment(TrimmedLeft(line.substr(1)));
           open_ = Open::Brace;
           return true;
         }
-        AddComment(TrimRight(TrimLeft(line.substr(1, end - 1))));
-        line = TrimLeft(line.substr(end + 1));
+        AddComment(TrimmedRight(TrimmedLeft(line.substr(1, end - 1))));
+        line = TrimmedLeft(line.substr(end + 1));
       } else if (c == ')' || c == '}' || c == ']') {
-        line = TrimLeft(line.substr(1)); // stray closing mark
+        line = TrimmedLeft(line.substr(1)); // stray closing mark
       } else if (IsEnPassantMark(line)) {
-        line = TrimLeft(line);
+        line = TrimmedLeft(line);
         const std::size_t space = line.find(' ');
-        line = space == std::string_view::npos ? std::string_view() : TrimLeft(line.substr(space + 1));
+        line = space == std::string_view::npos ? std::string_view() : TrimmedLeft(line.substr(space + 1));
       } else {
         const std::string token = line_.NextMoveToken();
         if (token.empty() || IsPGNMoveNumber(token)) continue;
@@ -172,7 +152,7 @@ private:
       const int end = settings::FindVariationEnd(line, variationDepth_, comment_);
       if (end == 0) return false;
       variationDepth_ = 0;
-      line = TrimLeft(line.substr(std::size_t(end)));
+      line = TrimmedLeft(line.substr(std::size_t(end)));
       break;
     }
     case Open::Brace: {
@@ -181,14 +161,14 @@ private:
         AddComment(line);
         return false;
       }
-      AddComment(TrimRight(line.substr(0, end)));
-      line = TrimLeft(line.substr(end + 1));
+      AddComment(TrimmedRight(line.substr(0, end)));
+      line = TrimmedLeft(line.substr(end + 1));
       break;
     }
     case Open::Bracket: {
       const std::size_t end = line.find(']');
       if (end == std::string_view::npos) return false;
-      line = TrimLeft(line.substr(end + 1));
+      line = TrimmedLeft(line.substr(end + 1));
       break;
     }
     }

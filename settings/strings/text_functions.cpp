@@ -15,21 +15,21 @@ std::string TwoDigitStr(std::int32_t n) {
     return n < 10 ? "0" + digits : digits;
 }
 
-std::string TrimRight(std::string_view s) {
+std::string_view TrimmedRight(std::string_view s) {
     while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return std::string(s);
+    return s;
 }
 
-std::string TrimLeft(std::string_view s) {
+std::string_view TrimmedLeft(std::string_view s) {
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    return std::string(s);
+    return s;
 }
 
-std::string TrimBoth(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return std::string(s);
-}
+std::string TrimRight(std::string_view s) { return std::string(TrimmedRight(s)); }
+
+std::string TrimLeft(std::string_view s) { return std::string(TrimmedLeft(s)); }
+
+std::string TrimBoth(std::string_view s) { return std::string(TrimmedRight(TrimmedLeft(s))); }
 
 std::string UpperText(std::string_view s) { return platform::AsciiUpper(s); }
 

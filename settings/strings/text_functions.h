@@ -24,6 +24,9 @@ std::string TwoDigitStr(std::int32_t n);
 std::string TrimRight(std::string_view s);
 std::string TrimLeft(std::string_view s);
 std::string TrimBoth(std::string_view s);
+// The same trims as views of s, for readers that walk a line without copying it.
+std::string_view TrimmedRight(std::string_view s);
+std::string_view TrimmedLeft(std::string_view s);
 
 std::string UpperText(std::string_view s);
 
