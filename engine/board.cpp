@@ -236,7 +236,16 @@ template <int N> bool AnyAttacked(int colour, const int (&squares)[N]) {
 
 } // namespace
 
-bool SquareAttacked(int colour, int square) { return OnBoard(square) && AnyAttacked(colour, {square}); }
+// AnyAttacked for one square, written out: the attack test of every legality check.
+bool SquareAttacked(int colour, int square) {
+  if (!OnBoard(square)) return false;
+  if (PawnAttacks(colour, square)) return true;
+  for (int slot = S.LastOfficer[colour]; slot >= 0; --slot) {
+    const TPieceSlot piece = S.PieceList[colour][slot];
+    if (OfficerAttacks(piece.Type, OfficerKindBit[piece.Type & 7], piece.Square & 0x77, square)) return true;
+  }
+  return false;
+}
 
 void FindCheckInfo(TCheckInfo& info) {
   const TPieceSlot& king = S.PieceList[S.Side][0];
