@@ -25,6 +25,9 @@ struct TAttackEntry {
 // One entry per square difference -119..+119.
 TAttackEntry AttackTable[239];
 TAttackEntry& AttackEntry(int difference) { return AttackTable[difference + 119]; }
+// The kinds that can attack any of five squares in a row on a rank, by the difference
+// from the piece to the lowest of them: the king's squares of both castlings.
+uint8_t RowOfFiveMask[239];
 // KindMask of the officers by piece type; none and pawn have no bit.
 const uint8_t OfficerKindBit[8] = {0, KindMask(ptKing), KindMask(ptQueen), KindMask(ptRook),
                                    KindMask(ptBishop), KindMask(ptKnight), 0, 0};
@@ -54,6 +57,11 @@ void BuildAttackTable() {
   for (int k = 0; k < 8; ++k) {
     AttackEntry(KnightSteps[k]).Mask = KindMask(ptKnight);
     AttackEntry(KnightSteps[k]).Step = int16_t(KnightSteps[k]);
+  }
+  for (int d = -119; d <= 119; ++d) {
+    uint8_t mask = 0;
+    for (int k = 0; k < 5 && d + k <= 119; ++k) mask |= AttackEntry(d + k).Mask;
+    RowOfFiveMask[d + 119] = mask;
   }
 }
 
@@ -217,26 +225,28 @@ bool PawnAttacks(int colour, int square) {
 
 namespace {
 
-// SquareAttacked for any of a few squares, in one walk over the officers: castling asks
-// it of the king's square, the square it crosses and the one it lands on. Captured slots
-// and pawns have no kind bit; a captured slot keeps its last square, and the mask keeps
-// any square's difference in the table's range.
-template <int N> bool AnyAttacked(int colour, const int (&squares)[N]) {
-  for (int square : squares)
-    if (PawnAttacks(colour, square)) return true;
+// Which of the squares from `low` to `high` (at most five in a row on a rank, from
+// `low` on the left) the colour attacks: bit k for low + k. Each officer is looked up
+// once for the row. Captured slots and pawns have no kind bit; a captured slot keeps its
+// last square, and the mask keeps any square's difference in the table's range.
+unsigned AttackedInRow(int colour, int low, int high) {
+  unsigned attacked = 0;
+  for (int square = low; square <= high; ++square)
+    if (PawnAttacks(colour, square)) attacked |= 1u << (square - low);
   for (int slot = S.LastOfficer[colour]; slot >= 0; --slot) {
     const TPieceSlot piece = S.PieceList[colour][slot];
     const uint8_t kind = OfficerKindBit[piece.Type & 7];
-    if (kind == 0) continue;
-    for (int square : squares)
-      if (OfficerAttacks(piece.Type, kind, piece.Square & 0x77, square)) return true;
+    const int from = piece.Square & 0x77;
+    if ((RowOfFiveMask[low - from + 119] & kind) == 0) continue;
+    for (int square = low; square <= high; ++square)
+      if (OfficerAttacks(piece.Type, kind, from, square)) attacked |= 1u << (square - low);
   }
-  return false;
+  return attacked;
 }
 
 } // namespace
 
-// AnyAttacked for one square, written out: the attack test of every legality check.
+// The attack test of every legality check.
 bool SquareAttacked(int colour, int square) {
   if (!OnBoard(square)) return false;
   if (PawnAttacks(colour, square)) return true;
@@ -252,38 +262,48 @@ void FindCheckInfo(TCheckInfo& info) {
   info.King = king.Square;
   info.Pins = 0;
   info.HasKing = king.Type == ptKing && S.Board[king.Square].Type == ptKing;
-  info.Exact = info.HasKing && !SquareAttacked(S.Opponent, king.Square);
-  if (!info.Exact) return;
-  for (int d = 0; d < 8; ++d) {
-    const int step = Directions[d];
-    int square = king.Square + step;
-    while (OnBoard(square) && IsEmpty(square)) square += step;
-    if (!OnBoard(square) || S.Board[square].Colour != S.Side) continue;
+  info.Exact = false;
+  if (!info.HasKing) return;
+  const int home = king.Square;
+  if (PawnAttacks(S.Opponent, home)) return;
+  // Only the officers on one of the king's lines can check it or pin a piece to it:
+  // from the king towards each, the first piece is the officer (check) or one of the
+  // side's own pieces with the officer right behind it (pin).
+  for (int slot = S.LastOfficer[S.Opponent]; slot >= 0; --slot) {
+    const TPieceSlot piece = S.PieceList[S.Opponent][slot];
+    const uint8_t kind = OfficerKindBit[piece.Type & 7];
+    const int from = piece.Square & 0x77;
+    const TAttackEntry& entry = AttackEntry(home - from);
+    if ((entry.Mask & kind) == 0) continue;
+    if (piece.Type == ptKing || piece.Type == ptKnight) return;
+    const int step = -entry.Step;
+    int square = home + step;
+    while (square != from && IsEmpty(square)) square += step;
+    if (square == from) return;
+    if (S.Board[square].Colour != S.Side) continue;
     const int own = square;
     square += step;
-    while (OnBoard(square) && IsEmpty(square)) square += step;
-    if (!OnBoard(square)) continue;
-    const TSquareRecord& pinner = S.Board[square];
-    const int slider = d < 4 ? ptRook : ptBishop;
-    if (pinner.Colour == S.Opponent && (pinner.Type == ptQueen || pinner.Type == slider)) {
-      info.PinnedSquare[info.Pins] = uint8_t(own);
-      info.PinStep[info.Pins] = int8_t(step);
-      ++info.Pins;
-    }
+    while (square != from && IsEmpty(square)) square += step;
+    if (square != from) continue;
+    info.PinnedSquare[info.Pins] = uint8_t(own);
+    info.PinStep[info.Pins] = int8_t(step);
+    ++info.Pins;
   }
+  info.Exact = true;
 }
 
 int KingMoveLegality(const TCheckInfo& info, const TEngineMove& move) {
-  if (move.Type == ptKing && move.Special == 0 && info.HasKing && move.From == info.King) {
-    // A victim on the square is taken and attacks nothing; the king must not shield
-    // the squares behind it on a line.
-    TSquareRecord& from = S.Board[info.King];
-    from.Type = ptNone;
-    const bool attacked = SquareAttacked(S.Opponent, move.To);
-    from.Type = ptKing;
-    return attacked ? 1 : 0;
-  }
-  return -1;
+  if (move.Type != ptKing || !info.HasKing || move.From != info.King) return -1;
+  // Castling is pseudo-legal only with none of the king's three squares attacked, and
+  // the rook's move opens no line onto the king's new square.
+  if (move.Special != 0) return 0;
+  // A victim on the square is taken and attacks nothing; the king must not shield the
+  // squares behind it on a line.
+  TSquareRecord& from = S.Board[info.King];
+  from.Type = ptNone;
+  const bool attacked = SquareAttacked(S.Opponent, move.To);
+  from.Type = ptKing;
+  return attacked ? 1 : 0;
 }
 
 int PinnedMoveLegality(const TCheckInfo& info, const TEngineMove& move) {
@@ -296,10 +316,7 @@ int PinnedMoveLegality(const TCheckInfo& info, const TEngineMove& move) {
 bool LeavesKingInCheckAt(const TCheckInfo& info, const TEngineMove& move) {
   const int known = LegalityByCheckInfo(info, move);
   if (known >= 0) return known == 1;
-  MakeUnmake(move, false);
-  const bool attacked = SquareAttacked(S.Opponent, S.PieceList[S.Side][0].Square);
-  MakeUnmake(move, true);
-  return attacked;
+  return TryOnBoard(move, [] { return SquareAttacked(S.Opponent, S.PieceList[S.Side][0].Square); });
 }
 
 namespace {
@@ -377,6 +394,26 @@ void HistoryEntriesChanged() { ++HistoryGeneration; }
 // position went there.
 uint8_t CastlingRights(int colour) { return UnmovedRights(colour, HomeCastlingRights(colour)); }
 
+uint8_t PseudoLegalCastlings() {
+  uint8_t rights = HomeCastlingRights(S.Side);
+  if (rights == 0) return 0;
+  // The cheap tests first; the history is read only when castling could be possible.
+  const int home = S.Side == White ? 0x00 : 0x70;
+  if ((rights & csKingSide) && !(IsEmpty(home + 5) && IsEmpty(home + 6))) rights &= uint8_t(~csKingSide);
+  if ((rights & csQueenSide) && !(IsEmpty(home + 1) && IsEmpty(home + 2) && IsEmpty(home + 3)))
+    rights &= uint8_t(~csQueenSide);
+  rights = UnmovedRights(S.Side, rights);
+  if (rights == 0) return 0;
+  // The king's squares: c, d, e for the queen side, e, f, g for the king side.
+  const int low = (rights & csQueenSide) ? home + 2 : home + 4;
+  const int high = (rights & csKingSide) ? home + 6 : home + 4;
+  const unsigned attacked = AttackedInRow(S.Opponent, low, high);
+  const auto safe = [&](int first) { return ((attacked >> (first - low)) & 7u) == 0; };
+  if ((rights & csQueenSide) && !safe(home + 2)) rights &= uint8_t(~csQueenSide);
+  if ((rights & csKingSide) && !safe(home + 4)) rights &= uint8_t(~csKingSide);
+  return rights;
+}
+
 bool IsReversible(const TEngineMove& move) {
   return move.Type != ptNone && move.Type != ptPawn && move.Captured == ptNone && move.Special == 0;
 }
@@ -442,14 +479,9 @@ bool IsPseudoLegal(const TEngineMove& move) {
   const int from = move.From;
   if (!OnBoard(to) || !OnBoard(from)) return false;
   if (move.Special != 0 && move.Type == ptKing) {
-    const uint8_t needed = to > from ? csKingSide : csQueenSide;
-    const int crossed = (to + from) / 2;
-    // The cheap tests first; the history is read only when castling could be possible.
-    if ((HomeCastlingRights(S.Side) & needed) == 0) return false;
-    if (!IsEmpty(to) || !IsEmpty(crossed)) return false;
-    if (needed == csQueenSide && !IsEmpty(to - 1)) return false;
-    if ((UnmovedRights(S.Side, needed) & needed) == 0) return false;
-    return !AnyAttacked(S.Opponent, {from, to, crossed});
+    const int home = S.Side == White ? 0x00 : 0x70;
+    if (from != home + 4 || (to != home + 2 && to != home + 6)) return false; // not a castling
+    return (PseudoLegalCastlings() & (to > from ? csKingSide : csQueenSide)) != 0;
   }
   if (move.Special != 0 && move.Type == ptPawn) {
     if (!HoldsPiece(from, ptPawn, S.Side)) return false;

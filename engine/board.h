@@ -45,45 +45,81 @@ void MakeUnmakeSpecial(const TEngineMove& move, bool takeBack);
 
 static_assert(std::endian::native == std::endian::little, "square records are read as little-endian words");
 
+namespace boardwords {
+// Square records as whole words: type, colour, slot, spare.
+inline uint32_t Load(const TSquareRecord& r) {
+  uint32_t w;
+  std::memcpy(&w, &r, 4);
+  return w;
+}
+inline void Store(TSquareRecord& r, uint32_t w) { std::memcpy(&r, &w, 4); }
+constexpr uint32_t Colour(uint32_t w) { return (w >> 8) & 0xFF; }
+constexpr uint32_t Slot(uint32_t w) { return (w >> 16) & 0xFF; }
+} // namespace boardwords
+
 // Makes (or takes back) a move on the board; the ordinary part is inline, as the
 // search and perft make every move they try.
 inline void MakeUnmake(const TEngineMove& moveRef, bool takeBack) {
+  using namespace boardwords;
   const TEngineMove move = moveRef;
   TSquareRecord* const board = EngineState.Board;
   const int to = move.To;
   const int from = move.From;
   // RemovePiece and MovePiece, or MovePiece and PutPiece, written out: the from square
   // takes the to square's record (the victim's colour and slot), the to square the mover.
-  // Records move as whole words.
-  const auto load = [](const TSquareRecord& r) {
-    uint32_t w;
-    std::memcpy(&w, &r, 4);
-    return w;
-  };
-  const auto store = [](TSquareRecord& r, uint32_t w) { std::memcpy(&r, &w, 4); };
-  constexpr auto colour = [](uint32_t w) { return (w >> 8) & 0xFF; };
-  constexpr auto slot = [](uint32_t w) { return (w >> 16) & 0xFF; };
   auto* const list = EngineState.PieceList;
   if (!takeBack) {
-    const uint32_t mover = load(board[from]);
-    const uint32_t left = load(board[to]);
-    if (move.Captured != ptNone && slot(left) < 16) list[colour(left)][slot(left)].Type = ptNone;
-    store(board[from], left & ~0xFFu);
-    store(board[to], mover);
-    if (slot(mover) < 16) list[colour(mover)][slot(mover)].Square = uint8_t(to);
+    const uint32_t mover = Load(board[from]);
+    const uint32_t left = Load(board[to]);
+    if (move.Captured != ptNone && Slot(left) < 16) list[Colour(left)][Slot(left)].Type = ptNone;
+    Store(board[from], left & ~0xFFu);
+    Store(board[to], mover);
+    if (Slot(mover) < 16) list[Colour(mover)][Slot(mover)].Square = uint8_t(to);
   } else {
-    const uint32_t mover = load(board[to]);
-    uint32_t left = load(board[from]);
-    store(board[from], mover);
-    if (slot(mover) < 16) list[colour(mover)][slot(mover)].Square = uint8_t(from);
+    const uint32_t mover = Load(board[to]);
+    uint32_t left = Load(board[from]);
+    Store(board[from], mover);
+    if (Slot(mover) < 16) list[Colour(mover)][Slot(mover)].Square = uint8_t(from);
     if (move.Captured != ptNone) {
       const uint32_t opponent = EngineState.Opponent;
       left = (left & 0xFFFF0000u) | (opponent << 8) | move.Captured;
-      if (slot(left) < 16) list[opponent][slot(left)] = TPieceSlot{uint8_t(to), move.Captured};
+      if (Slot(left) < 16) list[opponent][Slot(left)] = TPieceSlot{uint8_t(to), move.Captured};
     }
-    store(board[to], left);
+    Store(board[to], left);
   }
   if (move.Special != 0) MakeUnmakeSpecial(move, takeBack);
+}
+
+// Makes the move on the board alone, asks `test` of the position and takes the move
+// back: what MakeUnmake does both ways, with an ordinary move's two squares and piece
+// slots put back from the words read before it was made.
+template <class Test> bool TryOnBoard(const TEngineMove& moveRef, Test&& test) {
+  using namespace boardwords;
+  const TEngineMove move = moveRef;
+  if (move.Special != 0) {
+    MakeUnmake(move, false);
+    const bool result = test();
+    MakeUnmake(move, true);
+    return result;
+  }
+  TSquareRecord* const board = EngineState.Board;
+  auto* const list = EngineState.PieceList;
+  const int to = move.To;
+  const int from = move.From;
+  const uint32_t mover = Load(board[from]);
+  const uint32_t left = Load(board[to]);
+  const bool victim = move.Captured != ptNone && Slot(left) < 16;
+  const bool listed = Slot(mover) < 16;
+  if (victim) list[Colour(left)][Slot(left)].Type = ptNone;
+  Store(board[from], left & ~0xFFu);
+  Store(board[to], mover);
+  if (listed) list[Colour(mover)][Slot(mover)].Square = uint8_t(to);
+  const bool result = test();
+  Store(board[from], mover);
+  Store(board[to], left);
+  if (listed) list[Colour(mover)][Slot(mover)].Square = uint8_t(from);
+  if (victim) list[Colour(left)][Slot(left)].Type = uint8_t(left & 0xFF);
+  return result;
 }
 
 bool PieceAttacks(int type, int colour, int from, int to);
@@ -103,9 +139,9 @@ struct TCheckInfo {
 };
 void FindCheckInfo(TCheckInfo& info);
 // What the check information tells of a pseudo-legal move of the side to move: 0 legal,
-// 1 it leaves the king in check, -1 the move must be tried on the board (castling, en
-// passant, positions in check). An ordinary king move is legal when its square is not
-// attacked with the king lifted off the board.
+// 1 it leaves the king in check, -1 the move must be tried on the board (en passant,
+// positions in check). An ordinary king move is legal when its square is not attacked
+// with the king lifted off the board; a pseudo-legal castling is legal.
 int KingMoveLegality(const TCheckInfo& info, const TEngineMove& move);
 int PinnedMoveLegality(const TCheckInfo& info, const TEngineMove& move);
 // Inline: perft and the search ask it for every move they try.
@@ -120,6 +156,10 @@ inline int LegalityByCheckInfo(const TCheckInfo& info, const TEngineMove& move) 
 bool LeavesKingInCheckAt(const TCheckInfo& info, const TEngineMove& move);
 
 uint8_t CastlingRights(int colour);
+// The castlings of the side to move that are pseudo-legal (csQueenSide, csKingSide): the
+// start rights with king and rook at home and never moved, the squares between them
+// empty, and none of the king's three squares attacked.
+uint8_t PseudoLegalCastlings();
 // Called by everything that writes move-stack entries below 0 or replaces the working
 // copy: what the castling test knows of the history is read again.
 void HistoryEntriesChanged();

@@ -53,10 +53,7 @@ void PlayUserMove() {
 }
 
 bool LeavesKingInCheck(const TEngineMove& move) {
-  MakeUnmake(move, false);
-  const bool attacked = SquareAttacked(S.Opponent, S.PieceList[S.Side][0].Square);
-  MakeUnmake(move, true);
-  return attacked;
+  return TryOnBoard(move, [] { return SquareAttacked(S.Opponent, S.PieceList[S.Side][0].Square); });
 }
 
 uint8_t FindMove(const TEngineMove& pattern) {

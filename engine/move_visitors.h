@@ -185,11 +185,11 @@ template <class Visit> bool VisitPieceMoves(int square, Visit&& visit) {
 
 // Castling, king side first, each when pseudo-legal.
 template <class Visit> bool VisitCastling(Visit&& visit) {
-  for (int side : {1, 0}) {
-    const TEngineMove& m = CastlingMoves[EngineState.Side][side];
-    if (IsPseudoLegal(m) && visit(m)) return true;
-  }
-  return false;
+  const uint8_t allowed = PseudoLegalCastlings();
+  if (allowed == 0) return false;
+  const auto& moves = CastlingMoves[EngineState.Side];
+  if ((allowed & csKingSide) && visit(moves[1])) return true;
+  return (allowed & csQueenSide) && visit(moves[0]);
 }
 
 // En passant: onto the start position's square while no move has been made since
