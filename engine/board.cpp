@@ -25,9 +25,10 @@ struct TAttackEntry {
 // One entry per square difference -119..+119.
 TAttackEntry AttackTable[239];
 TAttackEntry& AttackEntry(int difference) { return AttackTable[difference + 119]; }
-// The kinds that can attack any of five squares in a row on a rank, by the difference
-// from the piece to the lowest of them: the king's squares of both castlings.
-uint8_t RowOfFiveMask[239];
+// Which of five squares in a row on a rank (bit k for the lowest + k) lie on a line of
+// a piece type, by the difference from the piece to the lowest square: the king's
+// squares of both castlings.
+uint8_t RowOfFiveLines[239][8];
 // KindMask of the officers by piece type; none and pawn have no bit.
 const uint8_t OfficerKindBit[8] = {0, KindMask(ptKing), KindMask(ptQueen), KindMask(ptRook),
                                    KindMask(ptBishop), KindMask(ptKnight), 0, 0};
@@ -58,11 +59,13 @@ void BuildAttackTable() {
     AttackEntry(KnightSteps[k]).Mask = KindMask(ptKnight);
     AttackEntry(KnightSteps[k]).Step = int16_t(KnightSteps[k]);
   }
-  for (int d = -119; d <= 119; ++d) {
-    uint8_t mask = 0;
-    for (int k = 0; k < 5 && d + k <= 119; ++k) mask |= AttackEntry(d + k).Mask;
-    RowOfFiveMask[d + 119] = mask;
-  }
+  for (int d = -119; d <= 119; ++d)
+    for (int type = 0; type < 8; ++type) {
+      uint8_t lines = 0;
+      for (int k = 0; k < 5 && d + k <= 119; ++k)
+        if (AttackEntry(d + k).Mask & OfficerKindBit[type]) lines |= uint8_t(1u << k);
+      RowOfFiveLines[d + 119][type] = lines;
+    }
 }
 
 void ClearPieceLists() {
@@ -199,15 +202,19 @@ void MakeUnmakeSpecial(const TEngineMove& moveRef, bool takeBack) {
 
 namespace {
 
+// Whether the squares between two squares on a line are empty.
+inline bool LineIsOpen(int from, int square, int step) {
+  int between = from + step;
+  while (between != square && IsEmpty(between)) between += step;
+  return between == square;
+}
+
 // Whether an officer of the given kind bit standing on from attacks the square: the
 // attack table's line, then the squares between empty.
 inline bool OfficerAttacks(int type, uint8_t kind, int from, int square) {
   const TAttackEntry& entry = AttackEntry(square - from);
   if ((entry.Mask & kind) == 0) return false;
-  if (type == ptKing || type == ptKnight) return true;
-  int between = from + entry.Step;
-  while (between != square && IsEmpty(between)) between += entry.Step;
-  return between == square;
+  return type == ptKing || type == ptKnight || LineIsOpen(from, square, entry.Step);
 }
 
 } // namespace
@@ -227,19 +234,29 @@ namespace {
 
 // Which of the squares from `low` to `high` (at most five in a row on a rank, from
 // `low` on the left) the colour attacks: bit k for low + k. Each officer is looked up
-// once for the row. Captured slots and pawns have no kind bit; a captured slot keeps its
+// once for the row. Captured slots and pawns have no lines; a captured slot keeps its
 // last square, and the mask keeps any square's difference in the table's range.
 unsigned AttackedInRow(int colour, int low, int high) {
+  const unsigned row = (1u << (high - low + 1)) - 1;
   unsigned attacked = 0;
-  for (int square = low; square <= high; ++square)
-    if (PawnAttacks(colour, square)) attacked |= 1u << (square - low);
+  // A pawn on the rank in front attacks the squares beside the one ahead of it.
+  const int front = low - PawnStep(colour);
+  for (int square = front - 1; square <= front + (high - low) + 1; ++square)
+    if (HoldsPiece(square, ptPawn, colour)) attacked |= (5u << (square - front + 1)) >> 2;
+  attacked &= row;
   for (int slot = S.LastOfficer[colour]; slot >= 0; --slot) {
     const TPieceSlot piece = S.PieceList[colour][slot];
-    const uint8_t kind = OfficerKindBit[piece.Type & 7];
     const int from = piece.Square & 0x77;
-    if ((RowOfFiveMask[low - from + 119] & kind) == 0) continue;
-    for (int square = low; square <= high; ++square)
-      if (OfficerAttacks(piece.Type, kind, from, square)) attacked |= 1u << (square - low);
+    unsigned lines = RowOfFiveLines[low - from + 119][piece.Type & 7] & row & ~attacked;
+    if (lines == 0) continue;
+    if (piece.Type == ptKing || piece.Type == ptKnight) {
+      attacked |= lines;
+      continue;
+    }
+    for (; lines != 0; lines &= lines - 1) {
+      const int square = low + __builtin_ctz(lines);
+      if (LineIsOpen(from, square, AttackEntry(square - from).Step)) attacked |= 1u << (square - low);
+    }
   }
   return attacked;
 }
@@ -549,11 +566,12 @@ void GenerateMoves() {
   // One walk over each piece's lines finds its quiet moves, kept for step 3, and the
   // victims it attacks, noted per victim slot for step 1 (VisitAllCaptures' buckets).
   // Each quiet move is stored as one 8-byte write of its packed fields; the next move
-  // overwrites the three bytes past it.
-  uint8_t quiet[MoveListSize * sizeof(TEngineMove) + 8];
+  // overwrites the three bytes past it. No side has more quiet moves than sixteen queens
+  // (27 each), so the store needs no test.
+  constexpr int MostQuietMoves = 16 * 27;
+  uint8_t quiet[MostQuietMoves * sizeof(TEngineMove) + 8];
   int quietCount = 0;
   auto putQuiet = [&](uint64_t packed) {
-    if (quietCount >= MoveListSize) return;
     std::memcpy(quiet + sizeof(TEngineMove) * std::size_t(quietCount++), &packed, 8);
   };
   // Per victim slot: the officers that attack it and whether a pawn does, so the

@@ -181,6 +181,26 @@ TEST(Generation, FullMoveListDropsFurtherMoves) {
   EXPECT_FALSE(IsMove(S.MoveList[MoveListSize]));
 }
 
+// Fifteen queens and a king, the most quiet moves a side gets: the generator lists each
+// square every piece reaches once, as the attack test counts them.
+TEST(Generation, FifteenQueensListEveryMoveOnce) {
+  ASSERT_TRUE(SetupFromFen("Q1Q1Q1Q1/8/1Q1Q1Q1Q/8/Q1Q1Q1Q1/8/1Q1Q1Q1k/K7 w - - 0 1"));
+  int reached = 0;
+  for (int from = 0; from < 120; ++from) {
+    if (!OnBoard(from) || S.Board[from].Type == ptNone || S.Board[from].Colour != White) continue;
+    for (int to = 0; to < 120; ++to)
+      if (OnBoard(to) && S.Board[to].Type == ptNone && PieceAttacks(S.Board[from].Type, White, from, to)) ++reached;
+  }
+  ++S.Top;
+  GenerateMoves();
+  --S.Top;
+  ASSERT_EQ(S.MoveCount, reached);
+  for (int i = 1; i <= S.MoveCount; ++i) {
+    EXPECT_TRUE(IsPseudoLegal(S.MoveList[i])) << i;
+    for (int j = 1; j < i; ++j) ASSERT_FALSE(SameMove(S.MoveList[i], S.MoveList[j])) << i << " " << j;
+  }
+}
+
 TEST(Reversibility, CountStopsAtIrreversibleMoves) {
   SetupStartPosition();
   PlayMoves({"e2e4", "g8f6", "g1f3", "f6g8"});
