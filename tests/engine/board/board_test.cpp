@@ -117,6 +117,16 @@ TEST(Castling, RefusedWhenAttackedOrBlocked) {
       {"1r4k1/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1c1", true},   // b1 attacked does not matter
       {"6k1/8/8/8/8/8/8/RN2K2R w KQ - 0 1", "e1c1", false},   // b1 occupied
       {"6k1/8/8/8/8/8/8/R3K1NR w KQ - 0 1", "e1g1", false},   // g1 occupied
+      {"4k3/8/8/8/8/8/2p5/R3K2R w KQ - 0 1", "e1c1", false},  // a pawn attacks d1
+      {"4k3/8/8/8/8/8/2p5/R3K2R w KQ - 0 1", "e1g1", true},
+      {"4k3/8/8/8/8/8/7p/R3K2R w KQ - 0 1", "e1g1", false},   // a pawn attacks g1
+      {"4k3/8/8/8/8/8/p7/R3K2R w KQ - 0 1", "e1c1", true},    // ... b1 only
+      {"4k3/8/8/8/8/8/4n3/R3K2R w KQ - 0 1", "e1c1", false},  // a knight attacks c1 and g1
+      {"4k3/8/8/8/8/8/4n3/R3K2R w KQ - 0 1", "e1g1", false},
+      {"r3k2r/1P6/8/8/8/8/8/4K3 b kq - 0 1", "e8c8", false},  // a white pawn attacks c8
+      {"r3k2r/1P6/8/8/8/8/8/4K3 b kq - 0 1", "e8g8", true},
+      {"r3k2r/8/8/8/8/8/8/4K1R1 b kq - 0 1", "e8g8", false},  // a rook up the g-file
+      {"r3k2r/8/8/8/8/8/8/B3K3 b kq - 0 1", "e8g8", true},    // a bishop's diagonal ends at h8
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(SetupFromFen(c.fen));
@@ -124,6 +134,12 @@ TEST(Castling, RefusedWhenAttackedOrBlocked) {
     EXPECT_EQ(IsPseudoLegal(MoveOf(c.move)), c.legal) << c.fen << " " << c.move;
     --S.Top;
   }
+  // A king move marked as castling is one only from the king's square to c or g.
+  ASSERT_TRUE(SetupFromFen("4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1"));
+  ++S.Top;
+  EXPECT_FALSE(IsPseudoLegal(TEngineMove{0x01, 0x03, 1, ptKing, 0})); // d1-b1
+  EXPECT_FALSE(IsPseudoLegal(TEngineMove{0x06, 0x05, 1, ptKing, 0})); // f1-g1
+  --S.Top;
 }
 
 TEST(Castling, RightsLostWhenKingOrRookMoved) {
