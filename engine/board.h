@@ -57,42 +57,46 @@ constexpr uint32_t Colour(uint32_t w) { return (w >> 8) & 0xFF; }
 constexpr uint32_t Slot(uint32_t w) { return (w >> 16) & 0xFF; }
 } // namespace boardwords
 
+// The ordinary part of making a move, from the words its two squares held: the from
+// square takes the to square's record (the victim's colour and slot), the to square the
+// mover (RemovePiece and MovePiece written out).
+inline void MakeOrdinary(const TEngineMove& move, uint32_t mover, uint32_t left) {
+  using namespace boardwords;
+  auto* const list = EngineState.PieceList;
+  if (move.Captured != ptNone && Slot(left) < 16) list[Colour(left)][Slot(left)].Type = ptNone;
+  Store(EngineState.Board[move.From], left & ~0xFFu);
+  Store(EngineState.Board[move.To], mover);
+  if (Slot(mover) < 16) list[Colour(mover)][Slot(mover)].Square = move.To;
+}
+
 // Makes (or takes back) a move on the board; the ordinary part is inline, as the
 // search and perft make every move they try.
 inline void MakeUnmake(const TEngineMove& moveRef, bool takeBack) {
   using namespace boardwords;
   const TEngineMove move = moveRef;
   TSquareRecord* const board = EngineState.Board;
-  const int to = move.To;
-  const int from = move.From;
-  // RemovePiece and MovePiece, or MovePiece and PutPiece, written out: the from square
-  // takes the to square's record (the victim's colour and slot), the to square the mover.
-  auto* const list = EngineState.PieceList;
   if (!takeBack) {
-    const uint32_t mover = Load(board[from]);
-    const uint32_t left = Load(board[to]);
-    if (move.Captured != ptNone && Slot(left) < 16) list[Colour(left)][Slot(left)].Type = ptNone;
-    Store(board[from], left & ~0xFFu);
-    Store(board[to], mover);
-    if (Slot(mover) < 16) list[Colour(mover)][Slot(mover)].Square = uint8_t(to);
+    MakeOrdinary(move, Load(board[move.From]), Load(board[move.To]));
   } else {
-    const uint32_t mover = Load(board[to]);
-    uint32_t left = Load(board[from]);
-    Store(board[from], mover);
-    if (Slot(mover) < 16) list[Colour(mover)][Slot(mover)].Square = uint8_t(from);
+    // MovePiece and PutPiece written out.
+    auto* const list = EngineState.PieceList;
+    const uint32_t mover = Load(board[move.To]);
+    uint32_t left = Load(board[move.From]);
+    Store(board[move.From], mover);
+    if (Slot(mover) < 16) list[Colour(mover)][Slot(mover)].Square = move.From;
     if (move.Captured != ptNone) {
       const uint32_t opponent = EngineState.Opponent;
       left = (left & 0xFFFF0000u) | (opponent << 8) | move.Captured;
-      if (Slot(left) < 16) list[opponent][Slot(left)] = TPieceSlot{uint8_t(to), move.Captured};
+      if (Slot(left) < 16) list[opponent][Slot(left)] = TPieceSlot{move.To, move.Captured};
     }
-    Store(board[to], left);
+    Store(board[move.To], left);
   }
   if (move.Special != 0) MakeUnmakeSpecial(move, takeBack);
 }
 
 // Makes the move on the board alone, asks `test` of the position and takes the move
-// back: what MakeUnmake does both ways, with an ordinary move's two squares and piece
-// slots put back from the words read before it was made.
+// back: an ordinary move's two squares and piece slots are put back from the words read
+// before it was made.
 template <class Test> bool TryOnBoard(const TEngineMove& moveRef, Test&& test) {
   using namespace boardwords;
   const TEngineMove move = moveRef;
@@ -104,21 +108,14 @@ template <class Test> bool TryOnBoard(const TEngineMove& moveRef, Test&& test) {
   }
   TSquareRecord* const board = EngineState.Board;
   auto* const list = EngineState.PieceList;
-  const int to = move.To;
-  const int from = move.From;
-  const uint32_t mover = Load(board[from]);
-  const uint32_t left = Load(board[to]);
-  const bool victim = move.Captured != ptNone && Slot(left) < 16;
-  const bool listed = Slot(mover) < 16;
-  if (victim) list[Colour(left)][Slot(left)].Type = ptNone;
-  Store(board[from], left & ~0xFFu);
-  Store(board[to], mover);
-  if (listed) list[Colour(mover)][Slot(mover)].Square = uint8_t(to);
+  const uint32_t mover = Load(board[move.From]);
+  const uint32_t left = Load(board[move.To]);
+  MakeOrdinary(move, mover, left);
   const bool result = test();
-  Store(board[from], mover);
-  Store(board[to], left);
-  if (listed) list[Colour(mover)][Slot(mover)].Square = uint8_t(from);
-  if (victim) list[Colour(left)][Slot(left)].Type = uint8_t(left & 0xFF);
+  Store(board[move.From], mover);
+  Store(board[move.To], left);
+  if (Slot(mover) < 16) list[Colour(mover)][Slot(mover)].Square = move.From;
+  if (move.Captured != ptNone && Slot(left) < 16) list[Colour(left)][Slot(left)].Type = uint8_t(left & 0xFF);
   return result;
 }
 
