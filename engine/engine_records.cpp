@@ -32,17 +32,6 @@ void MoveRecordToEngineMoveFull(const TMoveRecord& record, TEngineMove& move) {
   move.Special = record.Special != 0 ? 1 : 0;
 }
 
-void CastlingRookSquares(int kingTo, int& rookTo, int& rookFrom) {
-  const int file = kingTo & 15;
-  if (file >= 4) {
-    rookTo = kingTo - 1;
-    rookFrom = kingTo + 1;
-  } else {
-    rookTo = kingTo + 1;
-    rookFrom = kingTo - 2;
-  }
-}
-
 void EngineMoveToMoveRecord(const TEngineMove& move, TMoveRecord& record) {
   record.Piece = move.Type;
   SquareToFileRank(move.From, record.FromFile, record.FromRank);

@@ -144,7 +144,16 @@ uint8_t FileRankToSquare(uint16_t interfaceSquare);
 void MoveRecordToEngineMove(const TMoveRecord& record, TEngineMove& move);
 void MoveRecordToEngineMoveFull(const TMoveRecord& record, TEngineMove& move);
 void EngineMoveToMoveRecord(const TEngineMove& move, TMoveRecord& record);
-void CastlingRookSquares(int kingTo, int& rookTo, int& rookFrom);
+// Inline: every castling made or taken back asks it.
+inline void CastlingRookSquares(int kingTo, int& rookTo, int& rookFrom) {
+  if ((kingTo & 15) >= 4) {
+    rookTo = kingTo - 1;
+    rookFrom = kingTo + 1;
+  } else {
+    rookTo = kingTo + 1;
+    rookFrom = kingTo - 2;
+  }
+}
 // True when both records name the same move (piece, squares, capture and status).
 bool SameMoveRecord(const TMoveRecord& a, const TMoveRecord& b);
 
