@@ -391,32 +391,27 @@ uint8_t ListWorkingMoves(const TMoveRecord& pattern, TMoveRecord* list, int n) {
   n = std::max(n, 0);
   TEngineMove wanted;
   MoveRecordToEngineMove(pattern, wanted);
+  // The legal moves the pattern matches, in their order; one more than the list holds
+  // tells that it is cut short.
+  // The window asks for every move of each position it shows: those are copied whole.
+  const TLegalList& legal = LegalMoves();
   int count = 0;
-  uint8_t result = 0;
   if (wanted.Type == ptNone && !OnBoard(wanted.To) && !OnBoard(wanted.From)) {
-    const TLegalList& legal = LegalMoves();
-    count = std::min(legal.Count, n);
-    if (legal.Count > n) result = 3;
+    count = std::min(legal.Count, n + 1);
     std::memcpy(list, legal.Records, sizeof(TMoveRecord) * std::size_t(count));
   } else {
-    ++S.Top;
-    GenerateMovesRemembered();
-    TCheckInfo check;
-    FindCheckInfo(check);
-    for (NextMove(); IsMove(S.CurrentMove) && count <= n; NextMove()) {
-      const TEngineMove m = S.CurrentMove;
+    for (int i = 0; i < legal.Count && count <= n; ++i) {
+      const TEngineMove& m = legal.Moves[i];
       if (wanted.Type != ptNone && wanted.Type != m.Type) continue;
       if (OnBoard(wanted.To) && wanted.To != m.To) continue;
       if (OnBoard(wanted.From) && wanted.From != m.From) continue;
-      if (LeavesKingInCheckAt(check, m)) continue;
-      EngineMoveToMoveRecord(m, list[count]);
-      ++count;
+      list[count++] = legal.Records[i];
     }
-    --S.Top;
-    if (count > n) {
-      count = n;
-      result = 3;
-    }
+  }
+  uint8_t result = 0;
+  if (count > n) {
+    count = n;
+    result = 3;
   }
   std::memset(&list[count], 0, sizeof(TMoveRecord));
   return result;
