@@ -601,7 +601,7 @@ void GenerateMoves() {
       const int ahead = from + pawnStep;
       if (OnBoard(ahead) && IsEmpty(ahead)) {
         if (movegen::RankOf(ahead) == 0 || movegen::RankOf(ahead) == 7) {
-          for (uint8_t type : {ptQueen, ptRook, ptBishop, ptKnight}) putQuiet(PackedMove(ahead, from, 1, type));
+          for (uint8_t type : movegen::PromotionTypes) putQuiet(PackedMove(ahead, from, 1, type));
         } else {
           putQuiet(PackedMove(ahead, from, 0, ptPawn));
           const int rank = movegen::RankOf(from);

@@ -35,10 +35,13 @@ inline bool IsDoubleStep(const TEngineMove& move) {
   return move.Type == ptPawn && std::abs(int(move.To) - int(move.From)) >= 32;
 }
 
-// Queen, rook, bishop, knight, with the special flag.
+// The pieces a pawn is promoted to, in the order they are generated.
+constexpr uint8_t PromotionTypes[4] = {ptQueen, ptRook, ptBishop, ptKnight};
+
+// Each promotion, with the special flag.
 template <class Visit> bool VisitPromotions(TEngineMove move, Visit&& visit) {
   move.Special = 1;
-  for (uint8_t type : {ptQueen, ptRook, ptBishop, ptKnight}) {
+  for (uint8_t type : PromotionTypes) {
     move.Type = type;
     if (visit(move)) return true;
   }
