@@ -46,11 +46,10 @@ public:
 
   std::string NextMoveToken() {
     const std::string_view line = TrimmedLeft(line_);
-    const std::size_t space = line.find(' ');
-    const std::string_view word = line.substr(0, space);
+    line_ = line;
+    const std::string_view word = settings::CutFirst(line_, ' ');
     std::string_view token = word;
     std::string_view piece;
-    line_ = space == std::string_view::npos ? std::string_view() : TrimmedLeft(line.substr(space + 1));
     std::size_t p = word.find('.');
     if (p != std::string_view::npos) {
       while (p + 1 < word.size() && word[p + 1] == '.') ++p;
@@ -91,9 +90,7 @@ public:
     while (!line.empty()) {
       const char c = line.front();
       if (c == '$') {
-        std::size_t i = 1;
-        while (i < line.size() && line[i] >= '0' && line[i] <= '9') ++i;
-        line = TrimmedLeft(line.substr(i));
+        settings::CutNumber(line);
       } else if (c == '(') {
         variationDepth_ = 0;
         comment_ = settings::TOpenComment::None;
@@ -126,9 +123,7 @@ public:
       } else if (c == ')' || c == '}' || c == ']') {
         line = TrimmedLeft(line.substr(1)); // stray closing mark
       } else if (IsEnPassantMark(line)) {
-        line = TrimmedLeft(line);
-        const std::size_t space = line.find(' ');
-        line = space == std::string_view::npos ? std::string_view() : TrimmedLeft(line.substr(space + 1));
+        settings::CutFirst(line, ' ');
       } else {
         const std::string token = line_.NextMoveToken();
         if (token.empty() || IsPGNMoveNumber(token)) continue;

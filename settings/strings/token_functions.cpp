@@ -5,16 +5,18 @@
 
 namespace settings {
 
+std::string_view CutFirst(std::string_view& s, char ch) {
+    s = TrimmedLeft(s);
+    const std::size_t p = s.find(ch);
+    const std::string_view token = s.substr(0, p);
+    s = p == std::string_view::npos ? std::string_view() : TrimmedLeft(s.substr(p + 1));
+    return token;
+}
+
 std::string SplitFirst(std::string& s, char ch) {
-    s = TrimLeft(s);
-    std::size_t p = s.find(ch);
-    if (p == std::string::npos) {
-        std::string token = std::move(s);
-        s.clear();
-        return token;
-    }
-    std::string token = s.substr(0, p);
-    s = TrimLeft(std::string_view(s).substr(p + 1));
+    std::string_view rest = s;
+    std::string token(CutFirst(rest, ch));
+    s = std::string(rest);
     return token;
 }
 
@@ -41,12 +43,19 @@ std::string NextPGNToken(std::string& s) {
     return token;
 }
 
-std::string NextNumber(std::string& s) {
+std::string_view CutNumber(std::string_view& s) {
     if (s.empty()) return {};
     std::size_t i = 1;
     while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
-    std::string token = s.substr(0, i);
-    s = TrimLeft(std::string_view(s).substr(i));
+    const std::string_view token = s.substr(0, i);
+    s = TrimmedLeft(s.substr(i));
+    return token;
+}
+
+std::string NextNumber(std::string& s) {
+    std::string_view rest = s;
+    std::string token(CutNumber(rest));
+    s = std::string(rest);
     return token;
 }
 

@@ -12,6 +12,8 @@ namespace settings {
 // The text before the first ch (untrimmed); s keeps the text after it, left-trimmed.
 // Without ch: the whole left-trimmed s, and s becomes empty.
 std::string SplitFirst(std::string& s, char ch);
+// SplitFirst on a view, for readers that walk a line without copying it.
+std::string_view CutFirst(std::string_view& s, char ch);
 
 // The text after the last ch, left-trimmed; s keeps the text before it, right-trimmed.
 // Without ch: empty, and s is trimmed on both sides.
@@ -27,6 +29,8 @@ std::string NextPGNToken(std::string& s);
 // The first character of s and the digits that follow it ("$12"); s keeps the rest,
 // left-trimmed.
 std::string NextNumber(std::string& s);
+// NextNumber on a view.
+std::string_view CutNumber(std::string_view& s);
 
 // Whether line is "[tag ...]" with tag as its first word (ignoring ASCII case).
 bool IsTagLine(std::string_view line, std::string_view tag);
