@@ -4,8 +4,6 @@
 // runs over 4,000 lines.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-
 #include <QApplication>
 
 #include <cstdlib>
@@ -129,7 +127,7 @@ void BM_WindowLoadsEveryGameOfTheLibrary(benchmark::State& state) {
       plies += w.form->LastPly - w.form->FirstPly;
       // The window goes back to its event loop between two loads; without this the
       // posted events of every load pile up and their queue is searched ever longer.
-      QCoreApplication::processEvents();
+      QApplication::processEvents();
     }
   }
   state.counters["games"] = kGames;
