@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QAction>
 #include <QFrame>
@@ -257,7 +258,12 @@ void TChessForm::ReportGameState(int level) {
   }
   const TStatusOutcome outcome = StatusOutcome(s, n, GameState, CurrentPly, expiry, Texts());
   if (outcome.GameOver) GameOver = true;
-  if (outcome.WinnerSet) Winner = std::uint8_t(outcome.Winner);
+  if (outcome.WinnerSet && Winner != outcome.Winner) {
+    Winner = std::uint8_t(outcome.Winner);
+    // The move list's cell after the last ply shows the result by the winner, and the
+    // list may have been painted since the ply was made.
+    DrawGrid->viewport()->update();
+  }
   if (outcome.Message) StatusMessage = StatusMessageText(outcome, settings::GetMessageText(std::uint16_t(outcome.Message)));
   if (GameOver) GameState = gsStopped;
   if (GameState != gsQuietReplay) {

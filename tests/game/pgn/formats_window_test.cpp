@@ -2,12 +2,15 @@
 // real engine on an offscreen display.
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 
 #include <filesystem>
 #include <fstream>
 
 #include "game/core/game_text_store.h"
+#include "game/core/move_text.h"
 #include "game/files/game_info.h"
 #include "gamewindow/gamefiles/game_select.h"
 #include "game/pgn/pgn_game_list.h"
@@ -425,3 +428,47 @@ TEST_F(FormatsWindow, OwnFormatCarriesTheChosenSettingsGroups) {
 }
 
 } // namespace
+
+// Counts the paintings of a widget and the winner each showed.
+class PaintWatch : public QObject {
+public:
+  PaintWatch(QWidget* widget, const TChessForm& form) : form_(form) { widget->installEventFilter(this); }
+  std::vector<int> Winners;
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) Winners.push_back(form_.Winner);
+    return false;
+  }
+
+private:
+  const TChessForm& form_;
+};
+
+// The move list's cell after a game's last move shows its result, which depends on the
+// winner. A game loaded to Black's mate with its list painted before the mate is
+// reported (the window handles events while it replays) is painted again with Black the
+// winner.
+TEST_F(FormatsWindow, TheMoveListShowsTheWinnerOnceTheMateIsReported) {
+  choice = 0; // Black mates with 50... Qdh1#
+  TChessForm& f = MakeForm();
+  settings::Settings.OpenToEnd = true;
+  f.show();
+  ASSERT_TRUE(f.LoadPGN((fs::path(VP_SHARED_DIR) / "data" / "pgn" / "club-games.pgn").string()));
+  // The state of the window between the last move's display and its report.
+  f.Winner = White;
+  f.GameOver = false;
+  f.LastStatus = msNormal;
+  f.GameState = gamewindow::gsQuietReplay;
+  PaintWatch watch(f.DrawGrid->viewport(), f);
+  f.DrawGrid->viewport()->update();
+  QApplication::processEvents();
+  ASSERT_FALSE(watch.Winners.empty());
+  watch.Winners.clear();
+  f.ReportGameState(1);
+  QApplication::processEvents();
+  ASSERT_EQ(f.Winner, Black);
+  EXPECT_EQ(f.PlyMoveText(game::nsStandard, f.FirstPly + f.MoveHistory.Count()), "0-1");
+  ASSERT_FALSE(watch.Winners.empty());
+  EXPECT_EQ(watch.Winners.back(), Black);
+}
