@@ -362,8 +362,9 @@ uint32_t HistoryGeneration = 1;
 THistoryScan HistoryScan{0, 0, 0};
 
 // The castling squares that a move since the start position went to (from the last
-// move made down to the first no-move). The search path above the history is at most
-// a few dozen entries; the history itself is scanned once while it stays as it is.
+// move made down to the first no-move, and the moves the history no longer keeps). The
+// search path above the history is at most a few dozen entries; the history itself is
+// scanned once while it stays as it is.
 uint8_t TouchedCastlingSquares() {
   uint8_t touched = 0;
   int k = S.Top - 1;
@@ -373,7 +374,7 @@ uint8_t TouchedCastlingSquares() {
     touched |= CastlingSquareBit(m.To);
   }
   if (HistoryScan.Generation != HistoryGeneration || HistoryScan.From != k) {
-    uint8_t history = 0;
+    uint8_t history = S.ForgottenCastlingSquares;
     for (int i = k; i >= HistoryBottom && IsMove(S.MoveStack[i]); --i) history |= CastlingSquareBit(S.MoveStack[i].To);
     HistoryScan = THistoryScan{HistoryGeneration, k, history};
   }
@@ -406,6 +407,10 @@ uint8_t UnmovedRights(int colour, uint8_t rights) {
 } // namespace
 
 void HistoryEntriesChanged() { ++HistoryGeneration; }
+
+void ForgetHistoryMove(const TEngineMove& move) {
+  if (IsMove(move)) S.ForgottenCastlingSquares |= CastlingSquareBit(move.To);
+}
 
 // A square is unmoved when it holds its expected piece and no move since the start
 // position went there.

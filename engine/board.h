@@ -160,6 +160,9 @@ uint8_t PseudoLegalCastlings();
 // Called by everything that writes move-stack entries below 0 or replaces the working
 // copy: what the castling test knows of the history is read again.
 void HistoryEntriesChanged();
+// The move falls out of the kept history: the castling rights it cost stay lost. Called
+// after HistoryEntriesChanged.
+void ForgetHistoryMove(const TEngineMove& move);
 bool IsReversible(const TEngineMove& move);
 int ReversibleCount();
 uint8_t RepetitionCount(bool lastFourOnly);

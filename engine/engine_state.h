@@ -72,6 +72,9 @@ struct TEngineState {
   int16_t StartEnPassant; // 0x88 square, 0x88 none
   int16_t StartHalfMoves;
   uint8_t StartStatus;
+  // The castling squares (king and rook homes) that moves no longer kept in the history
+  // went to: the rights they cost stay lost once the moves are forgotten.
+  uint8_t ForgottenCastlingSquares;
   TPieceSlot PieceList[2][16];
   int8_t LastOfficer[2];
   int8_t LastSlot[2];

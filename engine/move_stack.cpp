@@ -14,6 +14,7 @@ void ResetMoveStack() {
   HistoryEntriesChanged();
   S.Top = -1;
   S.MoveStack[-1] = NoMove;
+  S.ForgottenCastlingSquares = 0;
 }
 
 void RebaseMoveStack() {
@@ -31,6 +32,8 @@ void CommitMove() {
   // is never read (two entries more are moved, to be safe).
   const int marker = std::min<int>(S.Top, -1) - S.PlyCount;
   for (int i = std::max(HistoryBottom, marker - 2); i <= S.Top; ++i) S.MoveStack[i] = S.MoveStack[i + 1];
+  // The oldest move, moved onto the sentinel, is forgotten.
+  ForgetHistoryMove(S.MoveStack[HistoryBottom]);
   S.MoveStack[HistoryBottom] = NoMove;
 }
 

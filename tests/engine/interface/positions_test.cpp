@@ -301,6 +301,81 @@ TEST_F(Positions, CastlingRightsFollowALongHistoryAndItsTakeBacks) {
   EXPECT_EQ(info.WhiteCastling, csKingSide);
 }
 
+namespace {
+
+constexpr const char* CastlingBoard = "r3k2r/pppppppp/6n1/8/8/6N1/PPPPPPPP/R3K2R";
+const std::vector<std::string> KnightCycle = {"g3e4", "g6e5", "e4g3", "e5g6"};
+
+bool ListsMove(const char* text) {
+  TMoveRecord list[MoveListSize + 1];
+  EXPECT_EQ(EngineListMoves(TMoveRecord{}, list, MoveListSize), 0);
+  for (int i = 0; list[i].Piece != 0; ++i)
+    if (RecordText(list[i]) == text) return true;
+  return false;
+}
+
+void ExpectRights(uint8_t white, uint8_t black, const char* where) {
+  TPositionInfo info{};
+  ASSERT_EQ(EngineGetPositionInfo(info), 0);
+  EXPECT_EQ(info.WhiteCastling, white) << where;
+  EXPECT_EQ(info.BlackCastling, black) << where;
+}
+
+} // namespace
+
+// The history keeps 499 moves: the kings' walk out and back falls out of it, and the
+// rights it cost must stay lost, also after take-backs and down to the oldest move kept.
+TEST_F(Positions, CastlingRightsLostByForgottenMovesNeverComeBack) {
+  InitAt(CastlingBoard, White);
+  Play({"e1f1", "e8f8", "f1e1", "f8e8"});
+  for (int i = 0; i < 125; ++i) Play(KnightCycle); // 504 plies: the kings' moves are forgotten
+  ASSERT_EQ(StoredEngineState.PlyCount, 504);
+  ExpectRights(0, 0, "after 504 plies");
+  EXPECT_FALSE(ListsMove("e1g1"));
+  EXPECT_FALSE(ListsMove("e1c1"));
+  EXPECT_EQ(EngineTestMove(Rec("e1g1")), fmNoSuchMove);
+  EXPECT_EQ(EngineMakeMove(Rec("e1g1")), fmNoSuchMove);
+  Play({"g3e4"});
+  EXPECT_FALSE(ListsMove("e8g8"));
+  EXPECT_EQ(EngineMakeMove(Rec("e8c8")), fmNoSuchMove);
+
+  int takenBack = 0;
+  for (;;) {
+    TMoveRecord last{};
+    ASSERT_EQ(EngineLastMove(last), 0);
+    if (last.Piece == 0 || EngineTakeBack(last) != 0) break;
+    ++takenBack;
+    ASSERT_LE(takenBack, 505);
+    if (takenBack == 10) ExpectRights(0, 0, "10 moves taken back");
+  }
+  ASSERT_EQ(takenBack, 499);
+  ExpectRights(0, 0, "back at the oldest move kept");
+  EXPECT_EQ(EngineTestMove(Rec("e1g1")), fmNoSuchMove);
+  Play({"e4g3", "e5g6"});
+  ExpectRights(0, 0, "played on from there");
+
+  // A new game has its rights again.
+  InitAt(CastlingBoard, White);
+  ExpectRights(3, 3, "new game");
+  EXPECT_TRUE(ListsMove("e1g1"));
+}
+
+// Forgetting the oldest move takes none of the kept moves' effects along: a rook move
+// made as the history is full costs its right until it is taken back.
+TEST_F(Positions, CastlingRightsComeBackWithATakeBackAtTheFullHistory) {
+  InitAt(CastlingBoard, White);
+  for (int i = 0; i < 125; ++i) Play(KnightCycle); // 500 plies: the oldest ones are forgotten
+  ExpectRights(3, 3, "knights only");
+  Play({"h1g1"});
+  ExpectRights(csQueenSide, 3, "after the rook move");
+  TMoveRecord last{};
+  ASSERT_EQ(EngineLastMove(last), 0);
+  ASSERT_EQ(EngineTakeBack(last), 0);
+  ExpectRights(3, 3, "rook move taken back");
+  EXPECT_EQ(EngineMakeMove(Rec("e1g1")), fmFound);
+  ExpectRights(0, 3, "castled");
+}
+
 // The same board reached with and without a double step just before: the moves listed
 // for one must not be those remembered for the other.
 TEST_F(Positions, ListedMovesFollowTheLastMoveOnTheSameBoard) {
