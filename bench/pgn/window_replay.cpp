@@ -110,16 +110,12 @@ TLibraryReplay ReplayLibrary(const std::vector<std::string>& lines) {
     ++r.Games;
     EngineInit(nullptr, nullptr);
     int firstPly = 0;
-    // A set-up game starts from its FEN tag.
-    for (std::size_t j = span.TagBegin; j < span.TagEnd; ++j) {
-      if (lines[j].rfind("[FEN \"", 0) != 0) continue;
-      const std::string fen = lines[j].substr(6, lines[j].rfind('"') - 6);
-      game::TFenPosition p;
-      if (game::FENBoard(fen, game::TLetters{}, p)) {
-        EngineInit(&p.Board, &p.Info);
-        EngineSetSide(uint8_t(p.FirstPly % 2));
-        firstPly = p.FirstPly;
-      }
+    // A set-up game starts from its FEN tag as the window reads it; a position the engine
+    // refuses leaves the standard start, as in the window.
+    game::TFenPosition start;
+    if (game::PGNStartPosition(game::ReadPGNTags(lines, span), start) && EngineInit(&start.Board, &start.Info) == 0) {
+      EngineSetSide(uint8_t(start.FirstPly % 2));
+      firstPly = start.FirstPly;
     }
     WindowSink sink(r, firstPly);
     game::ReadPGNMoves(lines, span, sink);

@@ -69,6 +69,12 @@ TPgnGameTags ReadPGNTags(const std::vector<std::string>& lines, int gameIndex) {
   return ReadPGNTags(lines, games[std::size_t(gameIndex)]);
 }
 
+bool PGNStartPosition(const TPgnGameTags& tags, TFenPosition& start) {
+  if (tags.Fen.empty()) return false;
+  FENBoard(tags.Fen, TLetters{}, start);
+  return true;
+}
+
 TPgnResult PgnGameResult(bool hasPlies, uint8_t status, int plySide, int winner) {
   if (!hasPlies) {
     const std::string text = ResultText(kResultFull, winner, status);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/core/fen.h"
 #include "game/pgn/pgn_game_bounds.h"
 
 namespace game {
@@ -42,6 +43,11 @@ struct TPgnGameTags {
 TPgnGameTags ReadPGNTags(const std::vector<std::string>& lines, const TPgnGameSpan& game);
 // The same for the gameIndex-th game (from 0); Found is false when there is none.
 TPgnGameTags ReadPGNTags(const std::vector<std::string>& lines, int gameIndex);
+
+// The position a game starts from, as a loaded game is set up: its FEN tag in the English
+// letters, read as far as it goes (a move number out of range counts as 1). False when
+// the game has no FEN tag: it starts from the standard start, also with SetUp "1".
+bool PGNStartPosition(const TPgnGameTags& tags, TFenPosition& start);
 
 // The text of a game's result: the Result tag and the closing token of the move text,
 // which always agree. A closing token is empty when the last ply is itself the result

@@ -132,11 +132,9 @@ bool TChessForm::LoadPGN(const std::string& fileName) {
   RestartGame(0);
   PlayerMode = pmNone;
   for (const auto& [key, value] : tags.Info) ReadGameInfoKey(key + ":", value);
-  // A set-up start needs its position: SetUp "1" without a FEN tag starts normally.
-  const bool setUp = !tags.Fen.empty();
+  game::TFenPosition start;
+  const bool setUp = game::PGNStartPosition(tags, start);
   if (setUp) {
-    game::TFenPosition start;
-    game::FENBoard(tags.Fen, game::TLetters{}, start);
     Board = start.Board;
     PositionInfo = start.Info;
     FirstPly = start.FirstPly;

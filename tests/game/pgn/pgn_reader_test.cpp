@@ -137,6 +137,37 @@ TEST(PgnTagPass, ReadsOnlyTheChosenGame) {
   EXPECT_FALSE(game::ReadPGNTags(kThreeGames, 3).Found);
 }
 
+// Every reader of PGN games (the window, the replayers) starts a game from this.
+TEST(PgnTagPass, StartPositionComesFromTheFenTagReadAsFarAsItGoes) {
+  struct Case {
+    const char* name;
+    Lines tags;
+    bool setUp;
+    int firstPly;
+    int halfMoves;
+  };
+  const Case cases[] = {
+      {"move number 20, white", {"[FEN \"8/8/8/8/8/8/8/K1k5 w - - 3 20\"]"}, true, 38, 3},
+      {"move number 0 counts as 1", {"[FEN \"8/8/8/8/8/8/8/K1k5 b - - 5 0\"]"}, true, 1, 5},
+      {"move number out of range", {"[FEN \"8/8/8/8/8/8/8/K1k5 w - - 0 99999\"]"}, true, 0, 0},
+      {"tag name in any case, indented", {"  [fen \"8/8/8/8/8/8/8/K1k5 b - - 0 2\"]"}, true, 3, 0},
+      {"SetUp without a FEN", {"[SetUp \"1\"]"}, false, 0, 0},
+      {"empty FEN", {"[SetUp \"1\"]", "[FEN \"\"]"}, false, 0, 0},
+      {"no tags", {"[Event \"x\"]"}, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    Lines lines = c.tags;
+    lines.insert(lines.end(), {"", "1. Kb1 *"});
+    game::TFenPosition start;
+    EXPECT_EQ(game::PGNStartPosition(game::ReadPGNTags(lines, 0), start), c.setUp) << c.name;
+    if (!c.setUp) continue;
+    EXPECT_EQ(start.FirstPly, c.firstPly) << c.name;
+    EXPECT_EQ(start.Info.HalfMoves, c.halfMoves) << c.name;
+    EXPECT_EQ(start.Board.At(1, 1).Piece, ptKing) << c.name;
+    EXPECT_EQ(start.Board.At(3, 1).Colour, Black) << c.name;
+  }
+}
+
 TEST(PgnTagPass, ChosenGameReplaysOnlyItsMoves) {
   const ReplayedGame g = ReplayPGN(kThreeGames, 2);
   EXPECT_EQ(ComputerMoves(g), (Lines{"d2d4"}));

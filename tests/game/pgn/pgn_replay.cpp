@@ -75,9 +75,8 @@ ReplayedGame ReplayPGN(const std::vector<std::string>& lines, int gameIndex) {
   g.Info = tags.Info;
   g.ResultTag = tags.Result;
   g.SetUp = tags.SetUp;
-  if (tags.SetUp && !tags.Fen.empty()) {
-    game::TFenPosition p;
-    game::FENBoard(tags.Fen, game::TLetters{}, p);
+  game::TFenPosition p;
+  if (game::PGNStartPosition(tags, p)) {
     g.StartBoard = p.Board;
     g.StartInfo = p.Info;
     g.FirstPly = p.FirstPly;
