@@ -1,4 +1,8 @@
-// Perft with full make and take-back, no bulk counting, no hashing.
+// Perft: the leaf nodes of the legal move tree per second. Above the last ply every
+// move that the check and pin information does not rule out is made and taken back on
+// the move stack (MakeGameMove, UnmakeGameMove); at the last ply such moves are made
+// and taken back on the board alone, the king's square tested only where that
+// information leaves their legality open. No bulk counting, no hashing.
 #include <benchmark/benchmark.h>
 
 #include "tests/engine/support/perft.h"
@@ -7,15 +11,15 @@
 namespace {
 
 void RunPerft(benchmark::State& state, const char* fen, int depth) {
-  uint64_t nodes = 0;
+  uint64_t leaves = 0;
   for (auto _ : state) {
     SetupFromFen(fen);
-    nodes = Perft(depth);
-    benchmark::DoNotOptimize(nodes);
+    leaves = Perft(depth);
+    benchmark::DoNotOptimize(leaves);
   }
-  state.counters["nodes"] = double(nodes);
-  state.counters["nodes_per_second"] =
-      benchmark::Counter(double(nodes), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["leaf_nodes"] = double(leaves);
+  state.counters["leaf_nodes_per_second"] =
+      benchmark::Counter(double(leaves), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_PerftStart6(benchmark::State& state) {

@@ -1,5 +1,7 @@
-// Fixed-depth search over varied positions: moves made per second (every move the
-// search tries counts, as in the engine's node count) and time to depth.
+// Fixed-depth search over varied positions: moves tried per second and time to depth.
+// A move tried is what the engine's node count counts: every move the search takes up,
+// also those it refuses without making them (pruned at the horizon, or ruled out by the
+// check and pin information). At these depths it makes about a third of them.
 #include <benchmark/benchmark.h>
 
 #include "engine/engine_state.h"
@@ -37,9 +39,9 @@ const char* const Positions[20] = {
 
 void BM_SearchDepth(benchmark::State& state) {
   const int depth = int(state.range(0));
-  int64_t nodes = 0;
+  int64_t tried = 0;
   for (auto _ : state) {
-    nodes = 0;
+    tried = 0;
     for (const char* fen : Positions) {
       SetupFromFen(fen);
       RandomSeed(1);
@@ -48,11 +50,12 @@ void BM_SearchDepth(benchmark::State& state) {
       EngineState.Top = 0;
       SearchRoot();
       EngineState.Top = -1;
-      nodes += EngineState.Nodes;
+      tried += EngineState.Nodes;
     }
   }
-  state.counters["nodes"] = double(nodes);
-  state.counters["moves_per_second"] = benchmark::Counter(double(nodes), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["moves_tried"] = double(tried);
+  state.counters["moves_tried_per_second"] =
+      benchmark::Counter(double(tried), benchmark::Counter::kIsIterationInvariantRate);
   state.counters["seconds_per_position"] =
       benchmark::Counter(20.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

@@ -1,5 +1,5 @@
-// Move generation checked against the published perft counts, with full make and
-// take-back on the engine's move stack.
+// Move generation checked against the published perft counts, counted by the tree walk
+// of tests/engine/support/perft.h.
 #include <gtest/gtest.h>
 
 #include "engine/engine_state.h"
