@@ -50,7 +50,13 @@ std::optional<platform::Process> LaunchAssociatedGame(const std::vector<std::str
     if (words.empty()) return std::nullopt;
     const std::string program = words.front();
     words.erase(words.begin());
-    return platform::StartProgram(program, words);
+    std::optional<platform::Process> game = platform::StartProgram(program, words);
+    if (!game) {
+        notes << "VARDEL: the game program " << program
+              << " associated with .vrd files in WIN.INI [Extensions] cannot be found or started; "
+                 "nothing started.\n";
+    }
+    return game;
 }
 
 }  // namespace launcher

@@ -26,7 +26,8 @@ std::vector<std::string> SplitArguments(const std::vector<std::string>& argv);
 
 // The launcher's whole run: reads WIN.INI [Extensions] "vrd" and starts the command line.
 // With no association nothing starts (the arguments alone are never a program) and a
-// note goes to notes; empty when nothing was started. No box is ever shown.
+// note goes to notes, as it does when the associated program cannot be started; empty
+// when nothing was started. No box is ever shown.
 std::optional<platform::Process> LaunchAssociatedGame(const std::vector<std::string>& arguments,
                                                       std::ostream& notes);
 

@@ -193,6 +193,9 @@ std::optional<Process> StartProgram(std::string_view program, const std::vector<
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (workDir) posix_spawn_file_actions_addchdir_np(&actions, workDir->c_str());
+    // A descriptor duplicated onto itself loses its close-on-exec flag in the new program only.
+    if (options.inheritedDescriptor >= 0)
+        posix_spawn_file_actions_adddup2(&actions, options.inheritedDescriptor, options.inheritedDescriptor);
     // The new program starts with default signal handling and nothing blocked, whatever
     // this process has set up for itself.
     posix_spawnattr_t attr;

@@ -27,6 +27,9 @@ struct StartOptions {
     // Working directory of the new program (any path form); empty: the current directory
     // of this layer when it exists on the host, else the process's own.
     std::string workingDirectory;
+    // A descriptor of this process that the program inherits under the same number,
+    // although it is close-on-exec here; -1: none.
+    int inheritedDescriptor = -1;
 };
 
 // A started program. Move-only. A Process that is destroyed without having been waited

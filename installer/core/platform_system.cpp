@@ -8,6 +8,7 @@
 #include "installer/system/program_search.h"
 #include "installer/system/windows_info.h"
 #include "platform/dos_paths.h"
+#include "platform/process_end_pipe.h"
 
 PlatformInstallerSystem::PlatformInstallerSystem(std::vector<std::string> arguments)
     : arguments_(std::move(arguments)) {}
@@ -23,12 +24,18 @@ TWindowsVersion PlatformInstallerSystem::WindowsVersion() {
 std::string PlatformInstallerSystem::WindowsDir() { return platform::WindowsDirectory(); }
 std::string PlatformInstallerSystem::SystemDir() { return platform::SystemDirectory(); }
 
-uint32_t PlatformInstallerSystem::StartProgram(const std::string& commandLine, int) {
+uint32_t PlatformInstallerSystem::StartProgram(const std::string& commandLine, int showState) {
+    return StartProgramWithDescriptor(commandLine, showState, -1);
+}
+
+uint32_t PlatformInstallerSystem::StartProgramWithDescriptor(const std::string& commandLine, int, int fd) {
     std::vector<std::string> words = platform::SplitCommandLine(commandLine);
     if (words.empty()) return 2;  // "file not found", as WinExec says
     std::string program = words.front();
     words.erase(words.begin());
-    std::optional<platform::Process> process = platform::StartProgram(program, words);
+    platform::StartOptions options;
+    options.inheritedDescriptor = fd;
+    std::optional<platform::Process> process = platform::StartProgram(program, words, options);
     if (!process) return 2;
     // Finished programs are given up, so the table stays small.
     for (auto it = started_.begin(); it != started_.end();)
@@ -38,6 +45,8 @@ uint32_t PlatformInstallerSystem::StartProgram(const std::string& commandLine, i
     started_.emplace(handle, std::move(*process));
     return handle;
 }
+
+int PlatformInstallerSystem::EndOfRunDescriptor() { return platform::ProcessEndDescriptor(); }
 
 bool PlatformInstallerSystem::ProgramRunning(uint32_t handle) {
     auto it = started_.find(handle);

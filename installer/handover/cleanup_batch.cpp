@@ -1,5 +1,6 @@
 #include "installer/handover/cleanup_batch.h"
 
+#include "installer/handover/end_of_run_switch.h"
 #include "installer/strings/install_strings.h"
 #include "installer/system/dos_commands.h"
 #include "platform/dos_paths.h"
@@ -28,8 +29,9 @@ std::string CommandLine(const char* command, const std::string& argument) {
 }  // namespace
 
 std::string HandOverCommandLine(const std::string& tossover, const std::string& copy,
-                                const std::string& script) {
+                                const std::string& script, int endOfRun) {
     std::string line = Word(tossover);
+    if (endOfRun >= 0) line.append(1, ' ').append(kEndOfRunSwitch).append(std::to_string(endOfRun));
     line.append(1, ' ').append(Word(copy)).append(1, ' ').append(Word(script));
     return line;
 }

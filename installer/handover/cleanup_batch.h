@@ -12,10 +12,12 @@ namespace installer::handover {
 inline constexpr const char* kCleanupBatch = "C:\\$UNINST$.BAT";
 inline constexpr const char* kSetupDirName = "$SETUP$";
 
-// "TOSSOVER copy script": the three names with a blank between them; a name holding a
-// blank is put in double quotes so that it stays one word.
+// "TOSSOVER /WAITFD:n copy script", n being endOfRun, the descriptor TOSSOVER waits on
+// (platform/process_end_pipe.h); "TOSSOVER copy script" when endOfRun is below 0. The
+// words are separated by a blank; a name holding a blank is put in double quotes so that
+// it stays one word.
 std::string HandOverCommandLine(const std::string& tossover, const std::string& copy,
-                                const std::string& script);
+                                const std::string& script, int endOfRun = -1);
 
 // The batch lines: "@ECHO OFF", "ERASE program" when it exists, "CD\ " and "RD dir"
 // when the directory exists, "ERASE C:\$UNINST$.BAT".

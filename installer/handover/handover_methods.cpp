@@ -20,7 +20,12 @@ void TMainWindow1::CheckRemoteSetup() {
     // The copy reads the script from where this installer found it, whatever the
     // current directory of the copy is.
     const std::string script = platform::ExpandPath(MakeAbsolute(InstDir, ScriptName));
-    System.StartProgram(ho::HandOverCommandLine(tossover, copy, script), kShowNormal);
+    // TOSSOVER waits for the end of file on a pipe that only this installer holds open, so
+    // it cannot miss an installer that has already ended when it looks, as it would by
+    // waiting on its parent process; without a pipe the line keeps its older form.
+    const int endOfRun = System.EndOfRunDescriptor();
+    System.StartProgramWithDescriptor(ho::HandOverCommandLine(tossover, copy, script, endOfRun), kShowNormal,
+                                      endOfRun);
 }
 
 void TMainWindow1::FixupSetupFile() {

@@ -114,6 +114,20 @@ TEST_F(LauncherRunTest, NoAssociationStartsNothingAndSaysSo) {
     EXPECT_FALSE(fs::exists(out_));
 }
 
+TEST_F(LauncherRunTest, AnAssociatedProgramThatCannotStartIsNamed) {
+    fs::create_directories(root_ / "drives" / "c" / "PLAIN");
+    std::ofstream(root_ / "drives" / "c" / "PLAIN" / "VRD16.EXE") << "no program";
+    for (const char* association : {"C:\\GONE\\VRD16.EXE ^.VRD", "C:\\PLAIN\\VRD16.EXE ^.VRD"}) {
+        ASSERT_TRUE(platform::WriteProfileString("Extensions", "vrd", association));
+        const std::string program = std::string(association).substr(0, std::string(association).find(' '));
+        std::ostringstream notes;
+        EXPECT_FALSE(launcher::LaunchAssociatedGame({"/s"}, notes).has_value()) << association;
+        EXPECT_EQ(notes.str(), "VARDEL: the game program " + program +
+                                   " associated with .vrd files in WIN.INI [Extensions] cannot be found or "
+                                   "started; nothing started.\n");
+    }
+}
+
 TEST_F(LauncherRunTest, TheProgramPassesItsArgumentsAndAlwaysExitsZero) {
     const std::string vardel = (fs::path(VP_BIN_DIR) / "VARDEL").string();
     {

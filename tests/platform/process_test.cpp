@@ -1,9 +1,15 @@
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/process.h"
+#include "platform/process_end_pipe.h"
 #include "temp_drives.h"
 
 namespace {
@@ -88,6 +94,70 @@ TEST_F(ProcessTest, SplitsCommandLines) {
     EXPECT_EQ(SplitCommandLine("C:\\My Tools\\WRITEARG.EXE /S x"),
               (V{"C:\\My Tools\\WRITEARG.EXE", "/S", "x"}));
     EXPECT_EQ(SplitCommandLine("\"C:\\My Tools\\WRITEARG\" 1"), (V{"C:\\My Tools\\WRITEARG", "1"}));
+}
+
+// Whether the read end of a pipe has reached its end of file, that is no writer is left.
+bool AtEndOfFile(int readEnd) {
+    pollfd p{readEnd, POLLIN, 0};
+    return ::poll(&p, 1, 0) == 1 && (p.revents & POLLHUP);
+}
+
+// The descriptors of a running program that refer to the same file as fd of this process.
+std::vector<int> SameFileIn(pid_t pid, int fd) {
+    struct stat own;
+    if (::fstat(fd, &own) != 0) return {};
+    std::vector<int> found;
+    for (const auto& entry : fs::directory_iterator(fs::path("/proc") / std::to_string(pid) / "fd")) {
+        struct stat st;
+        if (::stat(entry.path().c_str(), &st) == 0 && st.st_dev == own.st_dev && st.st_ino == own.st_ino)
+            found.push_back(std::stoi(entry.path().filename().string()));
+    }
+    return found;
+}
+
+TEST_F(ProcessTest, AProgramInheritsOnlyTheDescriptorItIsHanded) {
+    // Two pipes, both close-on-exec; each program gets the write end of one, only the
+    // first is handed it.
+    int handed[2], kept[2];
+    ASSERT_EQ(::pipe2(handed, O_CLOEXEC), 0);
+    ASSERT_EQ(::pipe2(kept, O_CLOEXEC), 0);
+    StartOptions options;
+    options.inheritedDescriptor = handed[1];
+    std::optional<Process> holder = StartProgram("/bin/sleep", {"10"}, options);
+    options.inheritedDescriptor = -1;
+    std::optional<Process> other = StartProgram("/bin/sleep", {"10"}, options);
+    ASSERT_TRUE(holder && other);
+    ::close(handed[1]);
+    ::close(kept[1]);
+    EXPECT_FALSE(AtEndOfFile(handed[0]));
+    EXPECT_TRUE(AtEndOfFile(kept[0]));
+    ::kill(holder->pid(), SIGTERM);
+    holder->wait();
+    EXPECT_TRUE(AtEndOfFile(handed[0]));
+    ::kill(other->pid(), SIGTERM);
+    other->wait();
+    ::close(handed[0]);
+    ::close(kept[0]);
+}
+
+TEST_F(ProcessTest, TheProcessEndPipeStaysOpenAndItsWriteEndIsNeverHandedOn) {
+    const int readEnd = ProcessEndDescriptor();
+    ASSERT_GE(readEnd, 0);
+    EXPECT_EQ(ProcessEndDescriptor(), readEnd);
+    EXPECT_FALSE(AtEndOfFile(readEnd));
+    // A program handed the read end gets it alone: the write end, the same pipe under
+    // another number, stays here, so the program's end of file is this process's end.
+    StartOptions handed;
+    handed.inheritedDescriptor = readEnd;
+    for (const StartOptions& options : {handed, StartOptions{}}) {
+        std::optional<Process> p = StartProgram("/bin/sleep", {"10"}, options);
+        ASSERT_TRUE(p.has_value());
+        const std::vector<int> expected = options.inheritedDescriptor < 0 ? std::vector<int>{} : std::vector<int>{readEnd};
+        EXPECT_EQ(SameFileIn(p->pid(), readEnd), expected);
+        ::kill(p->pid(), SIGTERM);
+        p->wait();
+    }
+    EXPECT_FALSE(AtEndOfFile(readEnd));
 }
 
 TEST(ProgramFile, IsTheRunningExecutable) {

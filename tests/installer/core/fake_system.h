@@ -21,6 +21,8 @@ public:
     std::map<int, int64_t> FreeBytes;  // by drive number; missing: -1
 
     std::vector<std::string> Started;  // command lines, in order
+    std::vector<int> PassedDescriptors;  // one for each command line, -1: none
+    int EndOfRun = 9;                    // EndOfRunDescriptor
     bool StartFails = false;
     std::vector<std::string> FontsAdded, FontsRemoved;
     int FontBroadcasts = 0;
@@ -32,7 +34,11 @@ public:
     TWindowsVersion WindowsVersion() override { return Version; }
     std::string WindowsDir() override;
     std::string SystemDir() override;
-    uint32_t StartProgram(const std::string& commandLine, int showState) override;
+    uint32_t StartProgram(const std::string& commandLine, int showState) override {
+        return StartProgramWithDescriptor(commandLine, showState, -1);
+    }
+    uint32_t StartProgramWithDescriptor(const std::string& commandLine, int showState, int fd) override;
+    int EndOfRunDescriptor() override { return EndOfRun; }
     bool ProgramRunning(uint32_t) override { return false; }
     std::string FindExecutable(const std::string& file, const std::string& dir) override;
     int64_t FreeDiskBytes(int drive) override;

@@ -29,6 +29,8 @@ TEST(CleanupBatch, HoldsItsLinesOnlyForWhatExists) {
 TEST(HandOverCommandLine, IsThreeNamesWithBlanks) {
     EXPECT_EQ(ho::HandOverCommandLine("A:\\TOSSOVER.EXE", "C:\\WINDOWS\\$SETUP$\\INSTAL16.EXE", "A:\\INSTAL16.SET"),
               "A:\\TOSSOVER.EXE C:\\WINDOWS\\$SETUP$\\INSTAL16.EXE A:\\INSTAL16.SET");
+    EXPECT_EQ(ho::HandOverCommandLine("A:\\TOSSOVER.EXE", "C:\\W\\I.EXE", "A:\\I.SET", 12),
+              "A:\\TOSSOVER.EXE /WAITFD:12 C:\\W\\I.EXE A:\\I.SET");
     EXPECT_EQ(ho::HandOverCommandLine("/home/u/My Setup/TOSSOVER.EXE", "C:\\W\\I.EXE", "/home/u/My Setup/I.SET"),
               "\"/home/u/My Setup/TOSSOVER.EXE\" C:\\W\\I.EXE \"/home/u/My Setup/I.SET\"");
 }

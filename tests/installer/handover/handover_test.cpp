@@ -40,7 +40,8 @@ TEST_F(HandOverTest, CopiesItselfAndStartsTossoverWithTheCopyAndTheScript) {
     EXPECT_TRUE(w.HandedOver);
     EXPECT_EQ(ReadDosFile("C:\\WINDOWS\\$SETUP$\\INSTAL16.EXE"), "installer");
     EXPECT_EQ(system.Started,
-              std::vector<std::string>{"A:\\TOSSOVER.EXE C:\\WINDOWS\\$SETUP$\\INSTAL16.EXE A:\\INSTAL16.SET"});
+              std::vector<std::string>{"A:\\TOSSOVER.EXE /WAITFD:9 C:\\WINDOWS\\$SETUP$\\INSTAL16.EXE A:\\INSTAL16.SET"});
+    EXPECT_EQ(system.PassedDescriptors, std::vector<int>{system.EndOfRun});
     // The Install button repeats it.
     w.CheckRemoteSetup();
     EXPECT_EQ(system.Started.size(), 2u);
@@ -55,7 +56,17 @@ TEST_F(HandOverTest, ABareScriptNameIsPassedAsAFullName) {
     TMainWindow1& w = Window();
     w.FormCreate();
     ASSERT_EQ(system.Started.size(), 1u);
-    EXPECT_EQ(system.Started[0], "A:\\SETUP\\TOSSOVER.EXE C:\\WINDOWS\\$SETUP$\\INSTAL16.EXE A:\\SETUP\\PROD.SET");
+    EXPECT_EQ(system.Started[0], "A:\\SETUP\\TOSSOVER.EXE /WAITFD:9 C:\\WINDOWS\\$SETUP$\\INSTAL16.EXE A:\\SETUP\\PROD.SET");
+}
+
+TEST_F(HandOverTest, WithoutAnEndOfRunDescriptorTheLineKeepsItsOlderForm) {
+    system.EndOfRun = -1;
+    WriteDosFile("A:\\INSTAL16.EXE", "installer");
+    WriteDosFile("A:\\TOSSOVER.EXE", "tossover");
+    Start("TITLE T\n");
+    EXPECT_EQ(system.Started,
+              std::vector<std::string>{"A:\\TOSSOVER.EXE C:\\WINDOWS\\$SETUP$\\INSTAL16.EXE A:\\INSTAL16.SET"});
+    EXPECT_EQ(system.PassedDescriptors, std::vector<int>{-1});
 }
 
 TEST_F(HandOverTest, APositiveTimingLeavesTheHandOverToTheButtons) {
@@ -87,51 +98,88 @@ TEST_F(HandOverTest, NothingHappensWithoutTossoverOrInACopy) {
     EXPECT_TRUE(system.Started.empty());
 }
 
-TEST_F(HandOverTest, TossoverStartsTheCopyWithTheScriptOnceTheInstallerHasEnded) {
-    CopyProgram(VP_RECORDER, "A:\\INSTAL16.EXE");
-    CopyProgram(VP_TOSSOVER, "A:\\TOSSOVER.EXE");
-    Start("TITLE T\n");
-    ASSERT_EQ(system.Started.size(), 1u);
-    const fs::path copy = Host("C:\\WINDOWS\\$SETUP$\\INSTAL16.EXE");
-    EXPECT_NE(fs::status(copy).permissions() & fs::perms::owner_exec, fs::perms::none);
-
-    // The spawner stands for the installer: it starts the command line and ends when told.
-    const fs::path out = Host("C:\\ARGS.TXT");
-    const fs::path release = Host("C:\\RELEASE");
-    ::setenv("VP_FAKE_GAME_OUT", out.c_str(), 1);
-    std::vector<std::string> args{release.string()};
-    for (const std::string& word : platform::SplitCommandLine(system.Started[0])) args.push_back(word);
-    auto installer = platform::StartProgram(VP_SPAWNER, args);
-    ASSERT_TRUE(installer);
-    EXPECT_FALSE(WaitFor(out, std::chrono::milliseconds(300))) << "the copy started before the installer ended";
-    std::ofstream(release) << "";
-    EXPECT_EQ(installer->wait(), 0);
-    ASSERT_TRUE(WaitFor(out, std::chrono::seconds(15)));
-    // The recorder writes its arguments when it ends; wait for the whole line.
-    std::string text;
-    for (int i = 0; i < 500 && text.empty(); ++i) {
-        std::ifstream in(out);
-        std::getline(in, text);
-        if (text.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ::unsetenv("VP_FAKE_GAME_OUT");
-    EXPECT_EQ(text, "A:\\INSTAL16.SET");
-}
-
-TEST_F(HandOverTest, TheInstallerEndsOnceItHasHandedOverAtStartUp) {
-    // The real INSTAL16 from a diskette: it hands over at start-up and ends, so that
-    // TOSSOVER starts the copy, which presses Exit by itself and removes itself.
+TEST_F(HandOverTest, TheInstallerEndsOnceItHasHandedOverAtStartUpAndTheCopyAlwaysRuns) {
+    // The real INSTAL16 from a diskette: it hands over at start-up and ends at once, so
+    // that TOSSOVER starts the copy, which presses Exit by itself and removes itself.
+    // The installer often ends before TOSSOVER gets to look at it: many runs in a row.
     CopyProgram(VP_INSTAL16, "A:\\INSTAL16.EXE");
     CopyProgram(VP_TOSSOVER, "A:\\TOSSOVER.EXE");
     WriteDosFile("A:\\INSTAL16.SET", "TITLE T\r\nFUNCTION X\r\n");
-    auto installer = platform::StartProgram("A:\\INSTAL16.EXE", {});
-    ASSERT_TRUE(installer);
-    EXPECT_EQ(installer->waitFor(120000), std::optional<int>(0));
     const fs::path copy = Host("C:\\WINDOWS\\$SETUP$\\INSTAL16.EXE");
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (fs::exists(copy) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_FALSE(fs::exists(copy)) << "the copy did not run to its end";
+    for (int run = 1; run <= 30; ++run) {
+        auto installer = platform::StartProgram("A:\\INSTAL16.EXE", {});
+        ASSERT_TRUE(installer);
+        ASSERT_EQ(installer->waitFor(120000), std::optional<int>(0)) << "run " << run;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (fs::exists(copy) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_FALSE(fs::exists(copy)) << "run " << run << ": the copy did not run to its end";
+    }
+}
+
+// The real TOSSOVER, started from the core's command line by a spawner that stands for the
+// installer, with the recorder as the copy.
+class TossoverTest : public HandOverTest {
+protected:
+    void SetUp() override {
+        HandOverTest::SetUp();
+        CopyProgram(VP_RECORDER, "A:\\INSTAL16.EXE");
+        CopyProgram(VP_TOSSOVER, "A:\\TOSSOVER.EXE");
+        out_ = Host("C:\\ARGS.TXT");
+        release_ = Host("C:\\RELEASE");
+        ::setenv("VP_FAKE_GAME_OUT", out_.c_str(), 1);
+    }
+    void TearDown() override {
+        ::unsetenv("VP_FAKE_GAME_OUT");
+        HandOverTest::TearDown();
+    }
+    // The core's hand-over command line, started by the spawner in the mode given.
+    std::optional<platform::Process> HandOver(const char* mode) {
+        Start("TITLE T\n");
+        if (system.Started.size() != 1u) return std::nullopt;
+        std::vector<std::string> args{mode, release_.string()};
+        for (const std::string& word : platform::SplitCommandLine(system.Started[0])) args.push_back(word);
+        return platform::StartProgram(VP_SPAWNER, args);
+    }
+    // The copy's arguments, once it has started and written them all.
+    std::string CopyArguments() {
+        if (!WaitFor(out_, std::chrono::seconds(15))) return "(the copy never started)";
+        std::string text;
+        for (int i = 0; i < 500 && text.empty(); ++i) {
+            std::ifstream in(out_);
+            std::getline(in, text);
+            if (text.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return text;
+    }
+    fs::path out_, release_;
+};
+
+TEST_F(TossoverTest, StartsTheCopyWithTheScriptOnceTheInstallerHasEnded) {
+    const fs::path copy = Host("C:\\WINDOWS\\$SETUP$\\INSTAL16.EXE");
+    // With the descriptor on the command line, and in the older form without it.
+    for (const int endOfRun : {9, -1}) {
+        fs::remove(out_);
+        fs::remove(release_);
+        system.Started.clear();
+        system.EndOfRun = endOfRun;
+        auto installer = HandOver("release");
+        ASSERT_TRUE(installer) << endOfRun;
+        EXPECT_NE(fs::status(copy).permissions() & fs::perms::owner_exec, fs::perms::none);
+        EXPECT_FALSE(WaitFor(out_, std::chrono::milliseconds(300))) << "the copy started before the installer ended";
+        std::ofstream(release_) << "";
+        EXPECT_EQ(installer->wait(), 0);
+        EXPECT_EQ(CopyArguments(), "A:\\INSTAL16.SET") << endOfRun;
+    }
+}
+
+TEST_F(TossoverTest, StartsTheCopyWhenTheInstallerEndedBeforeTossoverStarted) {
+    // TOSSOVER's parent has ended before TOSSOVER runs: waiting on its parent, it would
+    // wait on the process that inherited it for its longest wait.
+    auto installer = HandOver("ended");
+    ASSERT_TRUE(installer);
+    EXPECT_EQ(installer->wait(), 0);
+    EXPECT_EQ(CopyArguments(), "A:\\INSTAL16.SET");
 }
 
 TEST_F(HandOverTest, TheCopyRemovesItselfAndItsDirectoryAtTheEnd) {
