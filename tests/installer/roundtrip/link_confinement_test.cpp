@@ -105,6 +105,8 @@ TEST_F(LinkConfinement, AProgramFolderLinkedOutsideStaysUntouched) {
     EXPECT_NE(Install(), "Installation completed.");
     EXPECT_EQ(Outside(), before);
     EXPECT_FALSE(fs::exists(outside_ / "VRD16.EXE"));
+    Uninstall();
+    EXPECT_EQ(Outside(), before);
 }
 
 TEST_F(LinkConfinement, ASubfolderLinkedOutsideStaysUntouched) {
