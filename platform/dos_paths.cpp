@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/path_links.h"
 #include "platform/path_text.h"
 
 namespace fs = std::filesystem;
@@ -103,6 +104,17 @@ std::string hostOfComponents(char drive, const Components& comps) {
         }
         host += "/" + c;
     }
+    return host;
+}
+
+// The host path of a DOS path, unless a symbolic link on the way leads out of the drives
+// folder. A link in the last place that names no directory stands for itself: writes
+// replace it through a rename and deletions remove the link, never what it names.
+std::optional<std::string> confinedHost(char drive, const Components& comps) {
+    std::string host = hostOfComponents(drive, comps);
+    struct stat st;
+    const bool lastIsFolder = ::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    if (!LeadsInside(host, DrivesFolder(), lastIsFolder)) return std::nullopt;
     return host;
 }
 
@@ -241,7 +253,7 @@ std::optional<std::string> ToHostPath(std::string_view path) {
     }
     if (!p) return std::nullopt;
     if (p->host) return p->hostPath;
-    return hostOfComponents(p->drive, p->comps);
+    return confinedHost(p->drive, p->comps);
 }
 
 std::string ToDosPath(std::string_view hostPath) {
@@ -302,7 +314,8 @@ bool SetCurrentDirectory(std::string_view path) {
             return true;
         }
     }
-    if (!isDir(hostOfComponents(p->drive, p->comps))) return false;
+    const std::optional<std::string> dir = confinedHost(p->drive, p->comps);
+    if (!dir || !isDir(*dir)) return false;
     s.drive = p->drive;
     s.dirs[p->drive - 'A'] = p->comps;
     s.hostDir.reset();

@@ -13,8 +13,10 @@
 // Each component of a DOS path is matched ignoring case against what exists (an exact
 // match wins; among several others the first in byte order); a component that does not
 // exist is used as written, so new names are created as written. '\' and '/' both
-// separate. ".." above a drive's root is refused. A path that begins with '/' is a Linux
-// absolute path and passes through unchanged.
+// separate. ".." above a drive's root is refused, and so is a path that a symbolic link
+// on the drives leads out of the drives folder (a link in the last place that names a
+// file stands for itself). A path that begins with '/' is a Linux absolute path and
+// passes through unchanged.
 //
 // The current drive and the current directory of each drive are held here, never in the
 // process (no chdir). The current directory may also be a Linux directory outside the
@@ -40,7 +42,7 @@ bool EnsureWindowsDirectories();
 // --- mapping -------------------------------------------------------------------------------
 
 // The host path of a DOS, relative or Linux absolute path; empty when refused (no path,
-// a bad drive, ".." above the root, a NUL character).
+// a bad drive, ".." above the root, a link out of the drives folder, a NUL character).
 std::optional<std::string> ToHostPath(std::string_view path);
 
 // The DOS spelling of a host path inside the drives folder ("C:\WINDOWS\WIN.INI", the

@@ -92,7 +92,8 @@ bool TMainWindow1::CopyNormalFile(const std::string& source, const std::string& 
     // leaves an existing target as it was and no partial file.
     const std::string temp = append ? std::string() : UniqueTempBeside(*targetHost);
     if (!append && temp.empty()) return false;
-    FileHandle out(append ? ::open(targetHost->c_str(), O_RDWR | O_APPEND | O_CLOEXEC)
+    // Appending never goes through a link, which may name a file outside the drives.
+    FileHandle out(append ? ::open(targetHost->c_str(), O_RDWR | O_APPEND | O_NOFOLLOW | O_CLOEXEC)
                           : ::open(temp.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
     if (!out.valid()) {
         if (!append) fs::remove(temp, ec);

@@ -2,7 +2,8 @@
 // Font resources on Linux: a registered font is copied into a folder of the user's
 // fonts that fontconfig reads, so that every program sees it, and removed from there
 // again. The folder is $XDG_DATA_HOME/fonts/VardelPrame (default
-// ~/.local/share/fonts/VardelPrame).
+// ~/.local/share/fonts/VardelPrame); it goes once its last font is removed, with the
+// folders above it that were made for it. Fonts come from the drives folder only.
 
 #include <functional>
 #include <string>

@@ -1,12 +1,14 @@
 #include "installer/system/dos_commands.h"
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include "installer/strings/install_strings.h"
 #include "installer/system/drive_confinement.h"
 #include "platform/dos_paths.h"
+#include "platform/file_io.h"
 #include "platform/path_text.h"
 
 namespace installer::system {
@@ -85,9 +87,9 @@ DosCommandResult Copy(const std::vector<std::string>& args) {
   if (!intoDir && files->size() > 1) return DosCommandResult::kFailed;
   for (const auto& f : *files) {
     const fs::path to = intoDir ? *targetHost / platform::ExtractFileName(f) : *targetHost;
-    std::error_code ec;
-    fs::copy_file(*OnDrives(f), to, fs::copy_options::overwrite_existing, ec);
-    if (ec) return DosCommandResult::kFailed;
+    // A new file renamed into place: a link at the target is replaced, never written through.
+    const auto bytes = platform::ReadFileBytes(OnDrives(f)->string(), std::numeric_limits<size_t>::max());
+    if (!bytes || !platform::WriteFileAtomic(to.string(), *bytes)) return DosCommandResult::kFailed;
   }
   return DosCommandResult::kDone;
 }

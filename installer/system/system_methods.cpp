@@ -69,8 +69,8 @@ bool TMainWindow1::UpdateFonts() {
     StringReplaceAll(item.FontFile);
     std::string registered = item.FontFile;
     if (PosNoCase(".TTF", item.FontFile) > 0) {
-      const auto fontHost = platform::ToHostPath(MakeAbsolute(System.SystemDir(), item.FontFile));
-      item.FontName = fontHost ? sys::ReadTrueTypeFullName(*fontHost) : std::string();
+      const auto fontHost = sys::HostPathOnDrives(MakeAbsolute(System.SystemDir(), item.FontFile));
+      item.FontName = fontHost ? sys::ReadTrueTypeFullName(fontHost->string()) : std::string();
       registered = platform::ChangeFileExt(item.FontFile, ".FOT");
       const std::string resource = MakeAbsolute(System.SystemDir(), registered);
       const bool isNew = !platform::FileExists(resource);

@@ -60,6 +60,69 @@ TEST_F(DosPathsTest, MapsDosPathsToHostPaths) {
     }
 }
 
+// Symbolic links on the drives: those that stay inside the drives folder are followed,
+// one that leads out of it refuses every path through it, as ".." above the root does.
+TEST_F(DosPathsTest, LinksOutOfTheDrivesAreRefused) {
+    const std::string outside = tempRoot() + "/outside";
+    fs::create_directories(outside + "/sub");
+    writeFile(outside + "/secret.txt", "x");
+    fs::create_directory_symlink(outside, drive() + "/OUT");
+    fs::create_directory_symlink("../../outside/sub", drive() + "/RELOUT");
+    fs::create_directory_symlink(drive('d') + "/data", drive() + "/DATA");
+    fs::create_directory_symlink("Games", drive() + "/G");
+    fs::create_directory_symlink(drive() + "/LOOP2", drive() + "/LOOP1");
+    fs::create_directory_symlink(drive() + "/LOOP1", drive() + "/LOOP2");
+    fs::create_symlink(outside + "/secret.txt", drive() + "/Games/FILE.LNK");
+    fs::create_symlink(outside + "/missing.txt", drive() + "/Games/DANGLING.LNK");
+    fs::create_symlink(outside + "/nothere", drive() + "/GONE");
+    fs::create_directory_symlink(outside, drive('d') + "/data/deeper");
+    const MapCase cases[] = {
+        {"C:\\OUT", nullptr},                      // a folder link out, as the last part
+        {"C:\\OUT\\secret.txt", nullptr},          // and on the way
+        {"C:\\OUT\\NEW\\NEW.TXT", nullptr},        // below it, also what does not exist yet
+        {"C:\\out\\sub", nullptr},                 // found ignoring case, like any name
+        {"C:\\RELOUT\\x", nullptr},                // a relative link target
+        {"C:\\DATA\\deeper\\x", nullptr},          // a link inside, then one out
+        {"C:\\LOOP1\\x", nullptr},                 // a loop of links
+        {"C:\\GONE\\x", nullptr},                  // a dangling link on the way
+        {"C:\\DATA\\x.txt", "c/DATA/x.txt"},       // a link to another drive stays inside
+        {"C:\\G\\Match.PGN", "c/G/Match.PGN"},     // and one inside the drive
+        {"C:\\Games\\FILE.LNK", "c/Games/FILE.LNK"},  // a file link stands for itself
+        {"C:\\Games\\DANGLING.LNK", "c/Games/DANGLING.LNK"},
+        {"C:\\GONE", "c/GONE"},
+    };
+    for (const MapCase& c : cases) {
+        SCOPED_TRACE(c.dos);
+        std::optional<std::string> host = ToHostPath(c.dos);
+        if (!c.host) {
+            EXPECT_FALSE(host.has_value()) << *host;
+        } else {
+            ASSERT_TRUE(host.has_value());
+            EXPECT_EQ(*host, DrivesFolder() + "/" + c.host);
+        }
+    }
+    // What goes through the mapping refuses them too.
+    EXPECT_FALSE(DirectoryExists("C:\\OUT"));
+    EXPECT_FALSE(FileExists("C:\\OUT\\secret.txt"));
+    EXPECT_FALSE(CreateDirectories("C:\\OUT\\MADE"));
+    EXPECT_FALSE(fs::exists(outside + "/MADE"));
+    EXPECT_TRUE(ListDirectory("C:\\OUT\\*.*").empty());
+    EXPECT_FALSE(SetCurrentDirectory("C:\\OUT"));
+    EXPECT_EQ(GetCurrentDirectory(), "C:\\");
+    EXPECT_TRUE(SetCurrentDirectory("C:\\G"));
+    // Linux absolute paths still pass as they are.
+    EXPECT_EQ(ToHostPath(outside + "/secret.txt"), outside + "/secret.txt");
+}
+
+// A drives folder reached through a link of its own is the same folder.
+TEST_F(DosPathsTest, ALinkedDrivesFolderMapsAsUsual) {
+    const std::string link = tempRoot() + "/drives-link";
+    fs::create_directory_symlink(tempRoot() + "/drives", link);
+    ::setenv("DOS_DRIVES", link.c_str(), 1);
+    EXPECT_EQ(ToHostPath("C:\\Games\\Match.PGN"), link + "/c/Games/Match.PGN");
+    EXPECT_TRUE(FileExists("C:\\Games\\Match.PGN"));
+}
+
 TEST_F(DosPathsTest, LinuxAbsolutePathsPassThrough) {
     EXPECT_EQ(ToHostPath("/home/u/games.pgn"), "/home/u/games.pgn");
     EXPECT_EQ(ToHostPath("/home/u/../x"), "/home/u/../x");

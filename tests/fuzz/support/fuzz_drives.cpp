@@ -5,10 +5,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
+#include <vector>
 
 #include "platform/dos_paths.h"
 #include "platform/file_io.h"
+#include "tests/fuzz/support/fuzz_confinement.h"
 
 namespace fuzz {
 
@@ -39,6 +42,8 @@ FuzzDrives::FuzzDrives() {
   platform::WriteFileAtomic((outside_ / "app.cfg").string(), "[Evil]\r\nKey=Old\r\n");
   platform::WriteFileAtomic((outside_ / "notes.txt").string(), "not an INI file\r\n");
   platform::WriteFileAtomic((outside_ / "sub" / "file.ini").string(), "[A]\r\nB=C\r\n");
+  std::error_code ec;
+  startDir_ = fs::current_path(ec);
   ::setenv("DOS_DRIVES", drives_.c_str(), 1);
   ::unsetenv("WINDIR");
   // Relative host names resolve here, outside the drives.
@@ -48,14 +53,19 @@ FuzzDrives::FuzzDrives() {
 }
 
 FuzzDrives::~FuzzDrives() {
+  EndWriteCheck();
   std::error_code ec;
   fs::current_path(root_.parent_path(), ec);
   fs::remove_all(root_, ec);
+  // Confined, the folder itself only goes as a folder (remove() tries a file first).
+  ::rmdir(root_.c_str());
 }
 
 void FuzzDrives::Reset() {
   std::error_code ec;
-  fs::remove_all(drives_, ec);
+  // The folder itself stays: a confinement holds on to it.
+  fs::create_directories(drives_, ec);
+  for (const fs::directory_entry& e : fs::directory_iterator(drives_, ec)) fs::remove_all(e.path(), ec);
   fs::create_directories(drives_ / "a", ec);
   fs::create_directories(drives_ / "c" / "WINDOWS" / "SYSTEM", ec);
   if (ec) Fail("cannot make", drives_.string());
@@ -68,6 +78,56 @@ void FuzzDrives::WriteDosFile(const std::string& dosPath, std::string_view bytes
   std::error_code ec;
   fs::create_directories(fs::path(*host).parent_path(), ec);
   if (!platform::WriteFileAtomic(*host, bytes)) Fail("cannot write", *host);
+}
+
+void FuzzDrives::LinkOutside(const std::string& dosPath, const std::string& outsidePlace) {
+  const std::optional<std::string> host = platform::ToHostPath(dosPath);
+  if (!host) Fail("no host path for", dosPath);
+  std::error_code ec;
+  fs::remove_all(*host, ec);
+  fs::create_directories(fs::path(*host).parent_path(), ec);
+  fs::create_directory_symlink(outsidePlace.empty() ? outside_ : outside_ / outsidePlace, *host, ec);
+  if (ec) Fail("cannot link", *host);
+}
+
+namespace {
+
+// The folders libFuzzer writes to, from the command line: the first corpus folder (new
+// inputs) and the folder of the artifact prefix (findings).
+std::vector<fs::path> FuzzerOutputFolders(const fs::path& startDir) {
+  std::vector<fs::path> out;
+  const std::string cmdline = platform::ReadFileBytes("/proc/self/cmdline").value_or("");
+  std::vector<std::string> args;
+  for (std::size_t start = 0, end; start < cmdline.size(); start = end + 1) {
+    end = cmdline.find('\0', start);
+    if (end == std::string::npos) end = cmdline.size();
+    args.push_back(cmdline.substr(start, end - start));
+  }
+  bool corpusSeen = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    for (const char* option : {"-artifact_prefix=", "-exact_artifact_path="}) {
+      if (a.rfind(option, 0) != 0) continue;
+      const fs::path value = startDir / a.substr(std::strlen(option));
+      out.push_back(a.back() == '/' ? value : value.parent_path());
+    }
+    std::error_code ec;
+    if (a.empty() || a[0] == '-' || corpusSeen || !fs::is_directory(startDir / a, ec)) continue;
+    corpusSeen = true;
+    out.push_back(startDir / a);
+  }
+  return out;
+}
+
+} // namespace
+
+void FuzzDrives::Confine() {
+  ConfinedFolders folders;
+  folders.writable = FuzzerOutputFolders(startDir_);
+  folders.writable.push_back(drives_);
+  // Only for the clean-up at exit: the outside folder is watched by CheckOutside.
+  folders.removable = {root_};
+  ConfineWrites(folders);
 }
 
 std::string FuzzDrives::Expand(std::string_view text) const {

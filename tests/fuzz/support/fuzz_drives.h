@@ -24,6 +24,12 @@ public:
   // Aborts when a file or directory outside the drives folder was made, changed or
   // removed since the folder was made.
   void CheckOutside() const;
+  // From now on the process may change nothing but the drives folder (and what libFuzzer
+  // writes): any other write aborts the run (see fuzz_confinement.h).
+  void Confine();
+  // Replaces a folder of the drives (DOS path; made when missing) by a symbolic link to
+  // a place below the outside folder ("" for the folder itself).
+  void LinkOutside(const std::string& dosPath, const std::string& outsidePlace);
 
   const std::filesystem::path& Drives() const { return drives_; }
   const std::filesystem::path& Outside() const { return outside_; }
@@ -33,7 +39,7 @@ private:
   ~FuzzDrives();
   std::string Snapshot() const;
 
-  std::filesystem::path root_, drives_, outside_;
+  std::filesystem::path root_, drives_, outside_, startDir_;
   std::string outsideSnapshot_;
 };
 

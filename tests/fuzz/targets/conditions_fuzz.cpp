@@ -11,6 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::FuzzDrives& drives = fuzz::FuzzDrives::Get();
+  drives.Confine();
   drives.Reset();
   std::vector<std::string> lines = platform::SplitTextLines(fuzz::AsText(data, size));
   lines.resize(std::max<std::size_t>(lines.size(), 4));

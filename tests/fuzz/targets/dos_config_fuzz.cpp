@@ -9,6 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::FuzzDrives& drives = fuzz::FuzzDrives::Get();
+  drives.Confine();
   drives.Reset();
   std::vector<std::string> parts = fuzz::SplitParts(fuzz::AsText(data, size), 3);
   parts.resize(3);

@@ -10,6 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::FuzzDrives& drives = fuzz::FuzzDrives::Get();
+  drives.Confine();
   drives.Reset();
   const std::vector<std::string> parts = fuzz::SplitParts(fuzz::AsText(data, size), 3);
   constexpr const char* kFiles[] = {"A:\\INSTAL16.SET", "A:\\PART1.SET", "A:\\PART2.SET"};

@@ -7,6 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::FuzzDrives& drives = fuzz::FuzzDrives::Get();
+  drives.Confine();
   drives.Reset();
   fuzz::Picker in(fuzz::AsText(data, size));
   const int mode = in.Byte() % 8;

@@ -11,6 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<uint8_t> out;
   if (ar::IsSzdd(bytes)) ar::ExpandSzdd(bytes, out);
   fuzz::FuzzDrives& drives = fuzz::FuzzDrives::Get();
+  drives.Confine();
   drives.Reset();
   drives.WriteDosFile("A:\\README.TX_", fuzz::AsText(data, size));
   const std::string source = (drives.Drives() / "a" / "README.TX_").string();

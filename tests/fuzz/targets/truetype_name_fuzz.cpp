@@ -5,6 +5,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::FuzzDrives& drives = fuzz::FuzzDrives::Get();
+  drives.Confine();
   drives.Reset();
   drives.WriteDosFile("A:\\FONT.TTF", fuzz::AsText(data, size));
   installer::system::ReadTrueTypeFullName((drives.Drives() / "a" / "FONT.TTF").string());

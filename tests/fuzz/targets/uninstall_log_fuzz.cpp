@@ -6,6 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::FuzzDrives& drives = fuzz::FuzzDrives::Get();
+  drives.Confine();
   drives.Reset();
   drives.WriteDosFile("C:\\PROG\\PROG.EXE", "program");
   drives.WriteDosFile("C:\\PROG\\PROG.INI", "[Options]\r\nKey=Value\r\n");

@@ -158,5 +158,56 @@ TEST_F(DesktopFontsTest, PlainFontFileAndMissingFonts) {
   EXPECT_EQ(AddFontResourceFile("NONE.FOT"), 0);
 }
 
+// Fonts come from the drives folder only, however the name or a resource file points out.
+TEST_F(DesktopFontsTest, FontsOutsideTheDrivesAreNotCopied) {
+  const fs::path outside = Root() / "outside";
+  fs::create_directories(outside);
+  WriteBytes(outside / "EVIL.TTF", SyntheticFont({{3, 4, "Evil"}}));
+  ASSERT_TRUE(fs::is_regular_file(outside / "EVIL.TTF"));
+  fs::create_directory_symlink(outside, C() / "WINDOWS" / "SYSTEM" / "OUT");
+  ASSERT_TRUE(CreateFotFile((C() / "WINDOWS" / "SYSTEM" / "EVIL.FOT").string(), (outside / "EVIL.TTF").string()));
+  ASSERT_TRUE(CreateFotFile((C() / "WINDOWS" / "SYSTEM" / "UP.FOT").string(), "C:\\..\\..\\outside\\EVIL.TTF"));
+  const std::string cases[] = {
+      (outside / "EVIL.TTF").string(),             // a Linux absolute path
+      "C:\\WINDOWS\\SYSTEM\\OUT\\EVIL.TTF",        // through a link out of the drives
+      "OUT\\EVIL.TTF",
+      "EVIL.FOT",                                  // a resource file naming a Linux path
+      "UP.FOT",                                    // or a path above the drive
+  };
+  for (const std::string& name : cases) {
+    EXPECT_EQ(ResolveFontFile(name), "") << name;
+    EXPECT_EQ(AddFontResourceFile(name), 0) << name;
+  }
+  EXPECT_FALSE(fs::exists(UserFontFolder()));
+}
+
+// The font folder and the folders made for it go with the last font; folders that were
+// there before and anything of the user's stay.
+TEST_F(DesktopFontsTest, TheLastRemovalTakesTheFontFolderAway) {
+  WriteBytes(C() / "WINDOWS" / "SYSTEM" / "ONE.FON", {1});
+  WriteBytes(C() / "WINDOWS" / "SYSTEM" / "TWO.FON", {2});
+  const fs::path folder = UserFontFolder();
+  ASSERT_FALSE(fs::exists(Root() / "xdg"));
+  ASSERT_EQ(AddFontResourceFile("ONE.FON"), 1);
+  ASSERT_EQ(AddFontResourceFile("TWO.FON"), 1);
+  EXPECT_TRUE(RemoveFontResourceFile("ONE.FON"));
+  EXPECT_TRUE(fs::exists(folder / "TWO.FON"));
+  EXPECT_TRUE(RemoveFontResourceFile("TWO.FON"));
+  EXPECT_FALSE(fs::exists(Root() / "xdg"));  // all three folders were made for the fonts
+
+  // A fonts folder of the user's stays, even empty.
+  fs::create_directories(Root() / "xdg" / "fonts");
+  ASSERT_EQ(AddFontResourceFile("ONE.FON"), 1);
+  EXPECT_TRUE(RemoveFontResourceFile("ONE.FON"));
+  EXPECT_FALSE(fs::exists(folder));
+  EXPECT_TRUE(fs::is_directory(Root() / "xdg" / "fonts"));
+
+  // A file the user put beside the fonts keeps the folder.
+  ASSERT_EQ(AddFontResourceFile("ONE.FON"), 1);
+  WriteBytes(folder / "MINE.TTF", {3});
+  EXPECT_TRUE(RemoveFontResourceFile("ONE.FON"));
+  EXPECT_TRUE(fs::exists(folder / "MINE.TTF"));
+}
+
 }  // namespace
 }  // namespace installer::system

@@ -102,6 +102,17 @@ TEST_F(ProgramsOnDrives, BuiltInCommandsWorkOnTheDrives) {
   EXPECT_EQ(RunDosCommand("@ECHO hello"), DosCommandResult::kDone);
 }
 
+// COPY onto a link that names a file outside the drives replaces the link.
+TEST_F(ProgramsOnDrives, CopyReplacesALinkAtItsTarget) {
+  Write(C() / "APP" / "KEEP.DAT", "k");
+  Write(Root() / "outside.txt", "x");
+  fs::create_symlink(Root() / "outside.txt", C() / "APP" / "LINK.DAT");
+  EXPECT_EQ(RunDosCommand("COPY C:\\APP\\KEEP.DAT C:\\APP\\LINK.DAT"), DosCommandResult::kDone);
+  EXPECT_EQ(Read(Root() / "outside.txt"), "x");
+  EXPECT_FALSE(fs::is_symlink(C() / "APP" / "LINK.DAT"));
+  EXPECT_EQ(Read(C() / "APP" / "LINK.DAT"), "k");
+}
+
 TEST_F(ProgramsOnDrives, EverythingElseIsRefused) {
   Write(Root() / "outside.txt", "x");
   const std::string outside = (Root() / "outside.txt").string();
