@@ -11,6 +11,7 @@
 
 #include "game/core/move_text.h"
 #include "gamewindow/chess_form.h"
+#include "gamewindow/commands/command_guard.h"
 #include "gamewindow/core/calibrated_delay.h"
 #include "gamewindow/core/language_texts.h"
 #include "gamewindow/core/status_report.h"
@@ -380,6 +381,7 @@ bool TChessForm::RedoMove() {
 }
 
 void TChessForm::GotoMove(int ply, bool silent) {
+  const TBusyScope busy(*this);
   const TGameState remembered = GameState;
   ReactivateGame();
   if (silent) {

@@ -5,6 +5,7 @@
 #include "game/core/move_hints.h"
 #include "game/core/vocabulary.h"
 #include "gamewindow/chess_form.h"
+#include "gamewindow/commands/command_guard.h"
 #include "gamewindow/core/speech_words.h"
 #include "gamewindow/idle_driver.h"
 #include "platform/file_io.h"
@@ -112,6 +113,8 @@ void TChessForm::FreePlaceSound() {
 void TChessForm::StopSounds() { platform::SndStopSound(); }
 
 void TChessForm::SpeakMove1Click() {
+  TCommandGuard guard(*this);
+  if (!guard) return;
   SpeakLastMove();
   PlayStatusSound(LastStatus);
 }

@@ -14,6 +14,7 @@
 #include "game/pgn/pgn_tags.h"
 #include "game/pgn/pgn_writer.h"
 #include "gamewindow/chess_form.h"
+#include "gamewindow/commands/command_guard.h"
 #include "settings/qt/language_objects.h"
 #include "settings/store/settings_record.h"
 
@@ -115,6 +116,8 @@ bool TChessForm::SavePGN(const std::string& fileName) {
 }
 
 bool TChessForm::LoadPGN(const std::string& fileName) {
+  // A visible load pauses between its moves; the clipboard's game comes here directly.
+  const TBusyScope busy(*this);
   ConnectGameFileCommands();
   if (!GameText.OpenGameText(fileName)) return false;
   const std::vector<std::string>& lines = GameText.Lines();
