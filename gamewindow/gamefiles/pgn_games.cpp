@@ -37,6 +37,9 @@ public:
   }
   bool PlayMove(const std::string& token, std::size_t line) override {
     FlushComment();
+    // Closing the window ends the load at the move it has reached, in the middle of a
+    // line too.
+    if (Stopped()) return false;
     form_.ShowComment();
     if (form_.GameOver) return true;
     if (!Enter(token, line)) return false;
