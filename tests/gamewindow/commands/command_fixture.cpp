@@ -1,6 +1,8 @@
 #include "command_fixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QToolButton>
 
 #include "gamewindow/commands/command_hooks.h"
@@ -33,12 +35,29 @@ void CommandTest::SetUp() {
 }
 
 void CommandTest::TearDown() {
+  dialogWatch_.stop();
+  dialogWatch_.disconnect();
   if (helpview::THelpWindow* help = helpview::OpenHelpWindow()) delete help;
   PlayTest::TearDown();
   VariationStarter() = starter_;
   WebPageOpener() = opener_;
   PrintPrompt() = print_;
   PrintSetupPrompt() = setup_;
+}
+
+void CommandTest::CountDialogs() {
+  ModalRunner() = [this](QDialog&) {
+    ++dialogs_;
+    return int(QDialog::Accepted);
+  };
+  dialogWatch_.disconnect();
+  QObject::connect(&dialogWatch_, &QTimer::timeout, [this] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      ++dialogs_;
+      dialog->reject();
+    }
+  });
+  dialogWatch_.start(1);
 }
 
 TChessForm& CommandTest::TwoPlayerGame(const std::vector<std::string>& moves) {

@@ -19,6 +19,10 @@ protected:
   gamewindow::TChessForm& TwoPlayerGame(const std::vector<std::string>& moves);
   // Whether the menu ticks and the mode buttons show exactly the game's player mode.
   ::testing::AssertionResult ModesAgree();
+  // From now on every dialog the window runs modally is counted in dialogs_: the
+  // scripted ones (options, board settings) are answered with OK, any other one (a file
+  // dialog, the openings, the game information) is cancelled as soon as it shows.
+  void CountDialogs();
 
   std::string startedProgram_;
   std::vector<std::string> startedArgs_;
@@ -27,10 +31,12 @@ protected:
   int printPrompts_ = 0;
   bool printAnswer_ = false;
   bool printSelection_ = false;
+  int dialogs_ = 0;
 
 private:
   gamewindow::TProgramStarter starter_;
   gamewindow::TWebPageOpener opener_;
   gamewindow::TPrintPrompt print_;
   gamewindow::TPrintSetupPrompt setup_;
+  QTimer dialogWatch_;
 };
