@@ -48,8 +48,8 @@ const struct {
 
 class ReplayCommandTest : public CommandTest {
 protected:
-  // Readies the window for the replay and returns what starts it.
-  std::function<void()> Prepare(Replay replay) {
+  // A window with a recent game and a game on the clipboard, for the commands to take.
+  TChessForm& OpenWithGames() {
     TChessForm& form = Open();
     Settings.FastRedo = false;
     Settings.FastUndo = false;
@@ -60,6 +60,12 @@ protected:
     form.SetGameName(PathOf("other.pgn")); // a recent game
     form.SetGameName("");
     QApplication::clipboard()->setText(QString::fromLatin1(kOtherGame));
+    return form;
+  }
+
+  // Readies the window for the replay and returns what starts it.
+  std::function<void()> Prepare(Replay replay) {
+    TChessForm& form = OpenWithGames();
     switch (replay) {
     case Replay::OpeningLine: {
       TOpeningsDlg& dialog = OpeningsDlg(form);
@@ -164,6 +170,46 @@ TEST_F(ReplayCommandTest, ACommandPressedInAPauseOfAReplayWaitsForIt) {
         EXPECT_EQ(form.BusyCount, 0);
       }
     }
+}
+
+// The hint is shown for a moment and taken back: a command pressed meanwhile would be
+// undone with it, or the hint's record put back into the command's game.
+TEST_F(ReplayCommandTest, ACommandPressedWhileAHintIsShownWaitsForIt) {
+  for (const auto& c : kCommands) {
+    if (c.command == Command::Close) continue;
+    SCOPED_TRACE(c.name);
+    TChessForm& form = OpenWithGames();
+    Settings.SearchDepth = 1;
+    form.TwoPlayer1Click();
+    for (const char* m : {"e2e4", "e7e5"}) ASSERT_TRUE(Play(m));
+    form.PlayWhite1Click();
+    ASSERT_FALSE(form.ComputersTurn());
+    Flush();
+    presenter_.Requests.clear();
+    dialogs_ = 0;
+    bool pressed = false;
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout, [&] {
+      if (pressed || !form.ShowingHint) return;
+      pressed = true;
+      CountDialogs();
+      PressCommand(c.command);
+    });
+    press.start(0);
+    form.Hint1Click();
+    EXPECT_TRUE(IdleUntil([&] { return form.GameState == gsPlaying && !form.ShowingHint; }, 5000));
+    press.stop();
+    Flush();
+
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(dialogs_, 0);
+    EXPECT_EQ(presenter_.Requests.size(), 0u);
+    EXPECT_EQ(form.FirstPly, 0);
+    EXPECT_EQ(form.CurrentPly, 1);
+    EXPECT_EQ(form.LastPly, 2);
+    EXPECT_EQ(form.PlayerMode, pmPlayWhite);
+    EXPECT_EQ(form.BusyCount, 0);
+  }
 }
 
 } // namespace
