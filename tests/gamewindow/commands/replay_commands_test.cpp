@@ -1,6 +1,6 @@
-// Every kind of replay against every command pressed in one of its pauses: the replay
-// ends with all its plies, and the command waits or is refused; closing the window
-// ends the replay at the move it has reached.
+// Every kind of replay against every command pressed in one of its pauses, and a move
+// made on the board: the replay ends with all its plies, and the command waits or is
+// refused; closing the window ends the replay at the move it has reached.
 #include "command_fixture.h"
 
 #include <QApplication>
@@ -27,7 +27,7 @@ constexpr const char* kLineGame = "[Event \"Line\"]\n\n1. e4 e5 2. Nf3 Nc6 3. Bb
 constexpr const char* kOtherGame = "[Event \"Other\"]\n\n1. d4 d5 2. c4 *\n";
 
 enum class Replay { OpeningLine, VisibleLoad, RedoAll, MoveList };
-enum class Command { New, Open, Recent, Paste, Options, BoardState, Opening, GameInfo, SetUp, Close };
+enum class Command { New, Open, Recent, Paste, Options, BoardState, Opening, GameInfo, SetUp, Move, Close };
 
 const struct {
   Replay replay;
@@ -44,7 +44,8 @@ const struct {
                  {Command::Recent, "recent game"}, {Command::Paste, "Paste"},
                  {Command::Options, "Options"},    {Command::BoardState, "Board State"},
                  {Command::Opening, "Opening"},    {Command::GameInfo, "Game Information"},
-                 {Command::SetUp, "Set-up"},       {Command::Close, "close"}};
+                 {Command::SetUp, "Set-up"},       {Command::Move, "a move dragged on the board"},
+                 {Command::Close, "close"}};
 
 class ReplayCommandTest : public CommandTest {
 protected:
@@ -117,6 +118,7 @@ protected:
     case Command::Opening: form.Opening1Click(); break;
     case Command::GameInfo: form.GameInfo1Click(); break;
     case Command::SetUp: form.BoardSetup1Click(); break;
+    case Command::Move: Drag("d7", "d5"); break; // black's answer to the replay's first move
     case Command::Close: form.close(); break;
     }
   }
@@ -213,3 +215,4 @@ TEST_F(ReplayCommandTest, ACommandPressedWhileAHintIsShownWaitsForIt) {
 }
 
 } // namespace
+
