@@ -273,6 +273,7 @@ void TChessForm::ReportGameState(int level) {
     SetFormCaption();
     if (level > 1 && Settings.AudioType > 0) {
       IdleDriver::WaitScope wait(idle_.get());
+      const TBusyScope busy(*this);
       QApplication::processEvents();
     }
     if (level > 2 && Settings.AudioType >= 3) SpeakLastMove();

@@ -95,6 +95,7 @@ void TChessForm::PlayPlaceSound() {
   // "No stop" waits for a status word still sounding, so the piece is heard after it;
   // when nothing sounds and the call still fails there is no sound to be had.
   IdleDriver::WaitScope wait(idle_.get());
+  const TBusyScope busy(*this);
   for (int tries = 0; tries < kPlaceWaitMs / kPlaceRetryMs; ++tries) {
     const bool busy = platform::SndSoundPlaying();
     if (platform::SndPlaySoundMemory(PlaceSound, platform::kSndMemory | platform::kSndNoStop)) return;

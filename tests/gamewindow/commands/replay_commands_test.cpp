@@ -214,5 +214,41 @@ TEST_F(ReplayCommandTest, ACommandPressedWhileAHintIsShownWaitsForIt) {
   }
 }
 
+// With sound on, the window shows a move before its sound by handling the messages
+// waiting; a command among them would run in the middle of the move's acceptance.
+TEST_F(ReplayCommandTest, ACommandPressedWhileAMoveIsReportedWaitsForIt) {
+  for (const auto& c : kCommands) {
+    if (c.command == Command::Close || c.command == Command::Move) continue;
+    SCOPED_TRACE(c.name);
+    TChessForm& form = OpenWithGames();
+    form.TwoPlayer1Click();
+    ASSERT_TRUE(Play("e2e4"));
+    Settings.AudioType = 1;
+    Flush();
+    presenter_.Requests.clear();
+    dialogs_ = 0;
+    bool pressed = false;
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout, [&] {
+      if (pressed) return;
+      pressed = true;
+      CountDialogs();
+      PressCommand(c.command);
+    });
+    press.start(0);
+    EXPECT_TRUE(form.EnterMove("e7e5"));
+    press.stop();
+    Settings.AudioType = 0;
+    Flush();
+
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(dialogs_, 0);
+    EXPECT_EQ(presenter_.Requests.size(), 0u);
+    EXPECT_EQ(form.CurrentPly, 1);
+    EXPECT_EQ(form.LastPly, 2);
+    EXPECT_EQ(form.BusyCount, 0);
+  }
+}
+
 } // namespace
 
