@@ -3,15 +3,12 @@
 // refused; closing the window ends the replay at the move it has reached.
 #include "command_fixture.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QTableWidget>
 #include <QTimer>
 
 #include <functional>
 
 #include "game/core/eco_table.h"
-#include "game/files/recent_games.h"
 #include "gamewindow/core/window_rules.h"
 #include "gamewindow/dialogs/openings_dlg.h"
 #include "settings/store/settings_record.h"
@@ -24,10 +21,9 @@ namespace {
 // The Ruy Lopez, the opening line played in every replay.
 const std::vector<std::string> kLine = {"e2e4", "e7e5", "g1f3", "b8c6", "f1b5"};
 constexpr const char* kLineGame = "[Event \"Line\"]\n\n1. e4 e5 2. Nf3 Nc6 3. Bb5 *\n";
-constexpr const char* kOtherGame = "[Event \"Other\"]\n\n1. d4 d5 2. c4 *\n";
 
 enum class Replay { OpeningLine, VisibleLoad, RedoAll, MoveList };
-enum class Command { New, Open, Recent, Paste, Options, BoardState, Opening, GameInfo, SetUp, Move, Close };
+using Command = CommandTest::Command;
 
 const struct {
   Replay replay;
@@ -47,118 +43,77 @@ const struct {
                  {Command::SetUp, "Set-up"},       {Command::Move, "a move dragged on the board"},
                  {Command::Close, "close"}};
 
-class ReplayCommandTest : public CommandTest {
-protected:
-  // A window with a recent game and a game on the clipboard, for the commands to take.
-  TChessForm& OpenWithGames() {
-    TChessForm& form = Open();
-    Settings.FastRedo = false;
-    Settings.FastUndo = false;
-    Settings.OpenToEnd = true;
-    Settings.FastOpen = false;
-    WriteText(PathOf("line.pgn"), kLineGame);
-    WriteText(PathOf("other.pgn"), kOtherGame);
-    form.SetGameName(PathOf("other.pgn")); // a recent game
-    form.SetGameName("");
-    QApplication::clipboard()->setText(QString::fromLatin1(kOtherGame));
-    return form;
-  }
-
-  // Readies the window for the replay and returns what starts it.
-  std::function<void()> Prepare(Replay replay) {
-    TChessForm& form = OpenWithGames();
-    switch (replay) {
-    case Replay::OpeningLine: {
-      TOpeningsDlg& dialog = OpeningsDlg(form);
-      int row = -1;
-      for (int r = 0; r < dialog.List.Count() && row < 0; ++r) {
-        const game::TEcoFields f = game::SplitEcoLine(dialog.List.Lines()[std::size_t(dialog.List.LineOfRow(r))]);
-        if (f.Code == "C60" && f.Name == "Ruy Lopez") row = r;
-      }
-      EXPECT_GE(row, 0);
-      return [&form, &dialog, row] {
-        dialog.SelectRow(row);
-        QTimer::singleShot(0, &dialog, [&dialog] { dialog.accept(); });
-        form.Opening1Click();
-      };
+// Readies the window for the replay and returns what starts it.
+std::function<void()> ReadyReplay(TChessForm& form, Replay replay, const std::string& lineFile,
+                                  const std::function<bool(const std::string&)>& play) {
+  Settings.FastRedo = false;
+  Settings.FastUndo = false;
+  Settings.OpenToEnd = true;
+  Settings.FastOpen = false;
+  switch (replay) {
+  case Replay::OpeningLine: {
+    TOpeningsDlg& dialog = OpeningsDlg(form);
+    int row = -1;
+    for (int r = 0; r < dialog.List.Count() && row < 0; ++r) {
+      const game::TEcoFields f = game::SplitEcoLine(dialog.List.Lines()[std::size_t(dialog.List.LineOfRow(r))]);
+      if (f.Code == "C60" && f.Name == "Ruy Lopez") row = r;
     }
-    case Replay::VisibleLoad:
-      return [&form, this] {
-        form.SetGameName(PathOf("line.pgn"));
-        form.Reopen1Click();
-      };
-    case Replay::RedoAll:
-    case Replay::MoveList:
-      form.TwoPlayer1Click();
-      for (const std::string& m : kLine) EXPECT_TRUE(Play(m)) << m;
-      form.GotoMove(form.FirstPly, true);
-      if (replay == Replay::RedoAll) return [&form] { form.RedoAll1Click(); };
-      return [&form] {
-        form.ResetMoveGrid();
-        // The cell after black's third move: the position after the whole line.
-        const QPoint cell = form.DrawGrid->visualRect(form.DrawGrid->model()->index(2, 2)).center();
-        form.DrawGridMouseUp(cell.x(), cell.y());
-      };
-    }
-    return {};
+    EXPECT_GE(row, 0);
+    return [&form, &dialog, row] {
+      dialog.SelectRow(row);
+      QTimer::singleShot(0, &dialog, [&dialog] { dialog.accept(); });
+      form.Opening1Click();
+    };
   }
-
-  void PressCommand(Command command) {
-    TChessForm& form = Form();
-    switch (command) {
-    case Command::New: form.New1Click(); break;
-    case Command::Open: form.Open1Click(); break;
-    case Command::Recent:
-      for (int i = 1; i <= game::kRecentGameCount; ++i)
-        if (form.RecentGames[std::size_t(i)] == PathOf("other.pgn")) form.GameHistory1Click(game::kRecentGameTag + i);
-      break;
-    case Command::Paste: form.PasteGame1Click(); break;
-    case Command::Options: form.Options1Click(); break;
-    case Command::BoardState: form.SetBoardState1Click(); break;
-    case Command::Opening: form.Opening1Click(); break;
-    case Command::GameInfo: form.GameInfo1Click(); break;
-    case Command::SetUp: form.BoardSetup1Click(); break;
-    case Command::Move: Drag("d7", "d5"); break; // black's answer to the replay's first move
-    case Command::Close: form.close(); break;
-    }
+  case Replay::VisibleLoad:
+    return [&form, lineFile] {
+      form.SetGameName(lineFile);
+      form.Reopen1Click();
+    };
+  case Replay::RedoAll:
+  case Replay::MoveList:
+    form.TwoPlayer1Click();
+    for (const std::string& m : kLine) EXPECT_TRUE(play(m)) << m;
+    form.GotoMove(form.FirstPly, true);
+    if (replay == Replay::RedoAll) return [&form] { form.RedoAll1Click(); };
+    return [&form] {
+      form.ResetMoveGrid();
+      // The cell after black's third move: the position after the whole line.
+      const QPoint cell = form.DrawGrid->visualRect(form.DrawGrid->model()->index(2, 2)).center();
+      form.DrawGridMouseUp(cell.x(), cell.y());
+    };
   }
-};
+  return {};
+}
 
-TEST_F(ReplayCommandTest, ACommandPressedInAPauseOfAReplayWaitsForIt) {
+TEST_F(CommandTest, ACommandGivenInAPauseOfAReplayWaitsForIt) {
   for (const auto& r : kReplays)
     for (const auto& c : kCommands) {
       SCOPED_TRACE(std::string(r.name) + ", " + c.name);
-      const std::function<void()> replay = Prepare(r.replay);
-      TChessForm& form = Form();
+      TChessForm& form = OpenWithOtherGame();
+      WriteText(PathOf("line.pgn"), kLineGame);
+      const std::function<void()> replay =
+          ReadyReplay(form, r.replay, PathOf("line.pgn"), [this](const std::string& m) { return Play(m); });
       Flush();
       presenter_.Requests.clear();
       dialogs_ = 0;
-      // The command is pressed in the pause after the first move of the replay.
+      // The command is given in the pause after the first move of the replay.
       bool running = false;
-      int pressedAt = -2;
-      QTimer press;
-      QObject::connect(&press, &QTimer::timeout, [&] {
-        if (!running || pressedAt != -2 || form.CurrentPly != form.FirstPly) return;
-        pressedAt = form.CurrentPly;
-        CountDialogs();
-        PressCommand(c.command);
-      });
-      press.start(0);
+      PressWhen(c.command, [&] { return running && form.CurrentPly == form.FirstPly; });
       running = true;
       replay();
       running = false;
-      press.stop();
       Flush();
 
-      ASSERT_EQ(pressedAt, 0);
+      ASSERT_TRUE(pressed_);
       EXPECT_EQ(form.FirstPly, 0);
       EXPECT_EQ(dialogs_, 0);
       const bool loads = r.replay == Replay::OpeningLine || r.replay == Replay::VisibleLoad;
       if (c.command == Command::Close) {
-        // The replay ends where it was; a load keeps the moves read so far.
+        // The replay ends after its first move; a load keeps the moves read so far.
         EXPECT_FALSE(form.isVisible());
-        EXPECT_EQ(form.CurrentPly, pressedAt);
-        EXPECT_EQ(form.LastPly, loads ? pressedAt + 1 : int(kLine.size()));
+        EXPECT_EQ(form.CurrentPly, 0);
+        EXPECT_EQ(form.LastPly, loads ? 1 : int(kLine.size()));
         for (const auto& box : presenter_.Requests) EXPECT_EQ(box.text, Message(kMsgCloseModified));
         EXPECT_EQ(form.BusyCount, 1);
       } else {
@@ -176,11 +131,11 @@ TEST_F(ReplayCommandTest, ACommandPressedInAPauseOfAReplayWaitsForIt) {
 
 // The hint is shown for a moment and taken back: a command pressed meanwhile would be
 // undone with it, or the hint's record put back into the command's game.
-TEST_F(ReplayCommandTest, ACommandPressedWhileAHintIsShownWaitsForIt) {
+TEST_F(CommandTest, ACommandGivenWhileAHintIsShownWaitsForIt) {
   for (const auto& c : kCommands) {
     if (c.command == Command::Close) continue;
     SCOPED_TRACE(c.name);
-    TChessForm& form = OpenWithGames();
+    TChessForm& form = OpenWithOtherGame();
     Settings.SearchDepth = 1;
     form.TwoPlayer1Click();
     for (const char* m : {"e2e4", "e7e5"}) ASSERT_TRUE(Play(m));
@@ -189,21 +144,12 @@ TEST_F(ReplayCommandTest, ACommandPressedWhileAHintIsShownWaitsForIt) {
     Flush();
     presenter_.Requests.clear();
     dialogs_ = 0;
-    bool pressed = false;
-    QTimer press;
-    QObject::connect(&press, &QTimer::timeout, [&] {
-      if (pressed || !form.ShowingHint) return;
-      pressed = true;
-      CountDialogs();
-      PressCommand(c.command);
-    });
-    press.start(0);
+    PressWhen(c.command, [&] { return form.ShowingHint; });
     form.Hint1Click();
     EXPECT_TRUE(IdleUntil([&] { return form.GameState == gsPlaying && !form.ShowingHint; }, 5000));
-    press.stop();
     Flush();
 
-    ASSERT_TRUE(pressed);
+    ASSERT_TRUE(pressed_);
     EXPECT_EQ(dialogs_, 0);
     EXPECT_EQ(presenter_.Requests.size(), 0u);
     EXPECT_EQ(form.FirstPly, 0);
@@ -216,32 +162,23 @@ TEST_F(ReplayCommandTest, ACommandPressedWhileAHintIsShownWaitsForIt) {
 
 // With sound on, the window shows a move before its sound by handling the messages
 // waiting; a command among them would run in the middle of the move's acceptance.
-TEST_F(ReplayCommandTest, ACommandPressedWhileAMoveIsReportedWaitsForIt) {
+TEST_F(CommandTest, ACommandGivenWhileAMoveIsReportedWaitsForIt) {
   for (const auto& c : kCommands) {
     if (c.command == Command::Close || c.command == Command::Move) continue;
     SCOPED_TRACE(c.name);
-    TChessForm& form = OpenWithGames();
+    TChessForm& form = OpenWithOtherGame();
     form.TwoPlayer1Click();
     ASSERT_TRUE(Play("e2e4"));
     Settings.AudioType = 1;
     Flush();
     presenter_.Requests.clear();
     dialogs_ = 0;
-    bool pressed = false;
-    QTimer press;
-    QObject::connect(&press, &QTimer::timeout, [&] {
-      if (pressed) return;
-      pressed = true;
-      CountDialogs();
-      PressCommand(c.command);
-    });
-    press.start(0);
+    PressWhen(c.command, [] { return true; });
     EXPECT_TRUE(form.EnterMove("e7e5"));
-    press.stop();
     Settings.AudioType = 0;
     Flush();
 
-    ASSERT_TRUE(pressed);
+    ASSERT_TRUE(pressed_);
     EXPECT_EQ(dialogs_, 0);
     EXPECT_EQ(presenter_.Requests.size(), 0u);
     EXPECT_EQ(form.CurrentPly, 1);
