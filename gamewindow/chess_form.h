@@ -617,6 +617,7 @@ private:
   bool shown_ = false;
   bool destroyed_ = false;
   bool closing_ = false;
+  bool resizing_ = false;
   bool screenSaverFilter_ = false;
   ScreenSaverFilter saverFilter_;
   std::unique_ptr<IdleDriver> idle_;

@@ -11,6 +11,7 @@
 
 #include "game/core/move_text.h"
 #include "gamewindow/chess_form.h"
+#include "gamewindow/commands/command_guard.h"
 #include "gamewindow/core/calibrated_delay.h"
 #include "gamewindow/core/language_texts.h"
 #include "gamewindow/core/status_report.h"
@@ -272,6 +273,7 @@ void TChessForm::ReportGameState(int level) {
     SetFormCaption();
     if (level > 1 && Settings.AudioType > 0) {
       IdleDriver::WaitScope wait(idle_.get());
+      const TBusyScope busy(*this);
       QApplication::processEvents();
     }
     if (level > 2 && Settings.AudioType >= 3) SpeakLastMove();
@@ -380,6 +382,7 @@ bool TChessForm::RedoMove() {
 }
 
 void TChessForm::GotoMove(int ply, bool silent) {
+  const TBusyScope busy(*this);
   const TGameState remembered = GameState;
   ReactivateGame();
   if (silent) {

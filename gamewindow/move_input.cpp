@@ -196,7 +196,7 @@ void TChessForm::DragReleased(QPoint p) {
   BoardPanel->releaseMouse();
   QPointer<QWidget> target = BoardControlAt(p);
   const QPoint local = target ? target->mapFrom(BoardPanel, p) : p;
-  const bool dropped = target && DragOverAt(target, source, local.x(), local.y());
+  const bool dropped = BusyCount <= 0 && target && DragOverAt(target, source, local.x(), local.y());
   if (dropped) PieceDragDrop(target, source, local.x(), local.y());
   // Only a release on the piece's own square is a click that chooses it for a second
   // click; a drag refused elsewhere leaves nothing chosen and nothing flashing.
@@ -344,7 +344,8 @@ void TChessForm::PieceMouseDown(QWidget* sender, orv::TMouseButton button, orv::
     return;
   }
   auto* piece = AsPieceImage(sender);
-  if (button != orv::mbLeft || !piece || Freeze1->isChecked()) return;
+  // A move made in a pause of a replay would cut the rest of the replay off the record.
+  if (button != orv::mbLeft || !piece || Freeze1->isChecked() || BusyCount > 0) return;
   const int cursor = CursorOf(piece);
   if (cursor == 888 || cursor == 889) {
     if (Settings.TwoClickMove) {
@@ -381,11 +382,11 @@ void TChessForm::SquareMouseDown(QWidget* sender, orv::TMouseButton button, orv:
     }
     return;
   }
-  if (button == orv::mbLeft && ClickPiece) PieceDragDrop(sender, ClickPiece, x, y);
+  if (button == orv::mbLeft && ClickPiece && BusyCount <= 0) PieceDragDrop(sender, ClickPiece, x, y);
 }
 
 void TChessForm::BoardPanelMouseDown(QWidget* sender, orv::TMouseButton button, orv::TShiftState shift, int x, int y) {
-  if (button != orv::mbLeft || !Settings.TwoClickMove || Freeze1->isChecked() || !ClickPiece) return;
+  if (button != orv::mbLeft || !Settings.TwoClickMove || Freeze1->isChecked() || !ClickPiece || BusyCount > 0) return;
   if (PieceDragOver(sender, ClickPiece, x, y)) SquareMouseDown(sender, button, shift, x, y);
 }
 

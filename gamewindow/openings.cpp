@@ -3,6 +3,7 @@
 
 #include "game/core/eco_table.h"
 #include "gamewindow/chess_form.h"
+#include "gamewindow/commands/command_guard.h"
 #include "gamewindow/dialogs/openings_dlg.h"
 #include "settings/store/settings_record.h"
 
@@ -16,9 +17,10 @@ constexpr int kOpeningMax = 255;
 } // namespace
 
 void TChessForm::Opening1Click() {
-  DoAutoFreeze();
+  TCommandGuard guard(*this);
+  if (!guard) return;
+  const TAutoFreeze freeze(*this);
   PlayOpeningLine();
-  UndoAutoFreeze();
 }
 
 void TChessForm::PlayOpeningLine() {
@@ -28,11 +30,13 @@ void TChessForm::PlayOpeningLine() {
   const int line = dialog.SelectedLine();
   if (line < 0) return;
   const std::string key = game::SplitEcoLine(dialog.List.Lines()[std::size_t(line)]).Key;
+  const TBusyScope busy(*this);
   const TPlayerMode mode = PlayerMode;
   PlayerMode = pmTwoPlayer;
   DescriptiveInput = false;
   std::size_t at = 0;
-  while (!GameOver) {
+  // Closing the window ends the line at the move it has reached.
+  while (!GameOver && !Terminating()) {
     at = key.find_first_not_of(' ', at);
     if (at == std::string::npos) break;
     const std::size_t end = key.find(' ', at);
@@ -42,7 +46,10 @@ void TChessForm::PlayOpeningLine() {
     CommentMemo->clear();
     if (!Settings.FastRedo) MoveDelayPause();
   }
-  SetGamePlay(mode);
+  if (Terminating())
+    PlayerMode = mode;
+  else
+    SetGamePlay(mode);
 }
 
 void TChessForm::LookUpOpening() {

@@ -9,6 +9,7 @@
 
 #include "gamewindow/board_view_parts.h"
 #include "gamewindow/chess_form.h"
+#include "gamewindow/commands/command_guard.h"
 #include "gamewindow/core/board_view_rules.h"
 #include "gamewindow/idle_driver.h"
 #include "gamewindow/square_shape.h"
@@ -116,10 +117,11 @@ void TChessForm::RedrawForm() {
   ApplyShowComment();
 }
 
-// The replay's pause handles messages; the idle handler stays out of it, so no engine
-// slice or status refresh runs in the middle of a replay.
+// The replay's pause handles messages; the idle handler and the commands stay out of it,
+// so no engine slice, status refresh or command runs in the middle of a replay.
 void TChessForm::MoveDelayPause() {
   IdleDriver::WaitScope wait(idle_.get());
+  const TBusyScope busy(*this);
   const std::int32_t start = platform::GetTickCount();
   for (;;) {
     QApplication::processEvents();

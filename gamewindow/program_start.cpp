@@ -25,6 +25,7 @@
 #include "engine/random.h"
 #include "gamewindow/board_view_parts.h"
 #include "gamewindow/chess_form.h"
+#include "gamewindow/commands/command_guard.h"
 #include "gamewindow/printing/qt_print_surface.h"
 #include "gamewindow/core/calibrated_delay.h"
 #include "gamewindow/core/language_texts.h"
@@ -380,6 +381,8 @@ void TChessForm::dropEvent(QDropEvent* event) {
 }
 
 void TChessForm::DropFiles(const std::vector<std::string>& files) {
+  TCommandGuard guard(*this);
+  if (!guard) return;
   // Each dropped game replaces the one on the board only when losing it is all right.
   for (const std::string& file : files)
     if (OkToCloseForm()) LoadGame(file);

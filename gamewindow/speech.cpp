@@ -5,6 +5,7 @@
 #include "game/core/move_hints.h"
 #include "game/core/vocabulary.h"
 #include "gamewindow/chess_form.h"
+#include "gamewindow/commands/command_guard.h"
 #include "gamewindow/core/speech_words.h"
 #include "gamewindow/idle_driver.h"
 #include "platform/file_io.h"
@@ -94,6 +95,7 @@ void TChessForm::PlayPlaceSound() {
   // "No stop" waits for a status word still sounding, so the piece is heard after it;
   // when nothing sounds and the call still fails there is no sound to be had.
   IdleDriver::WaitScope wait(idle_.get());
+  const TBusyScope busy(*this);
   for (int tries = 0; tries < kPlaceWaitMs / kPlaceRetryMs; ++tries) {
     const bool busy = platform::SndSoundPlaying();
     if (platform::SndPlaySoundMemory(PlaceSound, platform::kSndMemory | platform::kSndNoStop)) return;
@@ -112,6 +114,8 @@ void TChessForm::FreePlaceSound() {
 void TChessForm::StopSounds() { platform::SndStopSound(); }
 
 void TChessForm::SpeakMove1Click() {
+  TCommandGuard guard(*this);
+  if (!guard) return;
   SpeakLastMove();
   PlayStatusSound(LastStatus);
 }

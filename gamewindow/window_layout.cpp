@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -19,6 +20,7 @@
 
 #include "gamewindow/board_view_parts.h"
 #include "gamewindow/chess_form.h"
+#include "gamewindow/commands/command_guard.h"
 #include "gamewindow/core/board_view_rules.h"
 #include "gamewindow/core/window_layout.h"
 #include "gamewindow/square_shape.h"
@@ -43,12 +45,6 @@ public:
 
 private:
   TChessForm& form_;
-};
-
-struct BusyGuard {
-  explicit BusyGuard(std::int16_t& count) : count_(count) { ++count_; }
-  ~BusyGuard() { --count_; }
-  std::int16_t& count_;
 };
 
 int MenuHeight(QMainWindow& window) {
@@ -134,8 +130,11 @@ void TChessForm::ResetWorkingPanel() {
 }
 
 void TChessForm::ResizeForm() {
-  if (BusyCount > 0) return;
-  const BusyGuard busy(BusyCount);
+  // The layout resizes the window, whose resize handler would lay it out again. Only
+  // that is kept out: a command or a load (new settings, a game's own) lays it out too.
+  if (resizing_) return;
+  const QScopedValueRollback<bool> resizing(resizing_, true);
+  const TBusyScope busy(*this);
   CreateBoardControls();
   auto* a1 = BoardPanel->findChild<TSquareShape*>(QStringLiteral("SquareA1"), Qt::FindDirectChildrenOnly);
   auto* a8 = BoardPanel->findChild<TSquareShape*>(QStringLiteral("SquareA8"), Qt::FindDirectChildrenOnly);

@@ -1,4 +1,5 @@
-// The re-entrancy guard and the automatic freeze of the command handlers.
+// The re-entrancy guard of the command handlers, the replays' hold on it, and the
+// automatic freeze.
 #pragma once
 
 #include "gamewindow/chess_form.h"
@@ -22,6 +23,20 @@ public:
 private:
   TChessForm& form_;
   bool entered_;
+};
+
+// Holds every command off for its duration, nesting, since it may run inside a command.
+// Replays and the window's waits hold it: their pauses handle messages, and a command
+// run in one would leave the rest of the replay to play into whatever game it made.
+class TBusyScope {
+public:
+  explicit TBusyScope(TChessForm& form) : form_(form) { ++form_.BusyCount; }
+  ~TBusyScope() { --form_.BusyCount; }
+  TBusyScope(const TBusyScope&) = delete;
+  TBusyScope& operator=(const TBusyScope&) = delete;
+
+private:
+  TChessForm& form_;
 };
 
 // A running game's clock stops while a dialog is open.

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "gamewindow/chess_form.h"
+#include "gamewindow/commands/command_guard.h"
 #include "gamewindow/dialogs/board_set_dlg.h"
 #include "gamewindow/dialogs/modal_runner.h"
 #include "gamewindow/dialogs/options_dlg.h"
@@ -24,20 +25,22 @@ void TChessForm::ConnectDialogCommands() {
 }
 
 void TChessForm::SetBoardState1Click() {
-  DoAutoFreeze();
+  TCommandGuard guard(*this);
+  if (!guard) return;
+  const TAutoFreeze freeze(*this);
   if (!BoardSetDlg) BoardSetDlg = new TBoardSetDlg(this);
   BoardSetDlg->FormShow(*this);
   const int result = ModalRunner()(*BoardSetDlg);
   BoardSetDlg->FormHide(*this, result);
-  UndoAutoFreeze();
 }
 
 void TChessForm::Options1Click() {
-  DoAutoFreeze();
+  TCommandGuard guard(*this);
+  if (!guard) return;
+  const TAutoFreeze freeze(*this);
   OptionsButton->setDown(true);
   RunOptionsDialog();
   OptionsButton->setDown(false);
-  UndoAutoFreeze();
 }
 
 void TChessForm::RunOptionsDialog() {

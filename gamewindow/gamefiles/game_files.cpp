@@ -13,6 +13,7 @@
 #include "game/files/own_format.h"
 #include "gamewindow/gamefiles/game_text_host.h"
 #include "gamewindow/chess_form.h"
+#include "gamewindow/commands/command_guard.h"
 #include "platform/dos_paths.h"
 #include "settings/messages/message_boxes.h"
 #include "settings/qt/qt_text.h"
@@ -39,6 +40,8 @@ std::optional<std::string> ReadFileHead(const std::string& fileName) {
 } // namespace
 
 bool TChessForm::LoadGame(const std::string& fileName) {
+  // A visible load pauses between its moves.
+  const TBusyScope busy(*this);
   ConnectGameFileCommands();
   if (!platform::FileExists(fileName)) {
     settings::ShowErrorMsg(game::kMsgNoSuchFile, fileName);
@@ -92,7 +95,7 @@ void TChessForm::FinaliseLoad() {
   }
   if (!CommentMemo->toPlainText().isEmpty()) {
     ShowCommentMemo();
-    if (GameOver || GameState == gsReplay) CommentMessageBox(false);
+    if ((GameOver || GameState == gsReplay) && !Terminating()) CommentMessageBox(false);
   }
   SetGameMode(gsStopped);
   UpdatePieces();
@@ -200,7 +203,8 @@ std::string TChessForm::RunSaveDialog() {
 }
 
 void TChessForm::Open1Click() {
-  if (BusyCount > 0 || !OkToCloseForm()) return;
+  TCommandGuard guard(*this);
+  if (!guard || !OkToCloseForm()) return;
   const std::string name = RunOpenDialog();
   if (name.empty()) return;
   QApplication::processEvents();
@@ -208,7 +212,8 @@ void TChessForm::Open1Click() {
 }
 
 void TChessForm::Reopen1Click() {
-  if (BusyCount <= 0 && !GameName.empty() && OkToCloseForm()) LoadGame(GameName);
+  TCommandGuard guard(*this);
+  if (guard && !GameName.empty() && OkToCloseForm()) LoadGame(GameName);
 }
 
 void TChessForm::Save1Click() {

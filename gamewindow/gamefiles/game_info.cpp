@@ -6,6 +6,7 @@
 #include "gamewindow/gamefiles/game_texts.h"
 #include "gamewindow/gamefiles/info_dialog.h"
 #include "gamewindow/chess_form.h"
+#include "gamewindow/commands/command_guard.h"
 #include "gamewindow/core/language_texts.h"
 #include "gamewindow/core/window_rules.h"
 #include "settings/qt/qt_text.h"
@@ -57,11 +58,11 @@ void TChessForm::ShowPlayerNames() {
 }
 
 void TChessForm::GameInfo1Click() {
-  if (BusyCount > 0) return;
+  TCommandGuard guard(*this);
+  if (!guard) return;
   TInfoDlg& dialog = Dialog(*this);
-  DoAutoFreeze();
+  const TAutoFreeze freeze(*this);
   dialog.exec();
-  UndoAutoFreeze();
 }
 
 } // namespace gamewindow

@@ -8,6 +8,7 @@
 #include "game/core/taken_pieces.h"
 #include "game/core/vocabulary.h"
 #include "gamewindow/chess_form.h"
+#include "gamewindow/commands/command_guard.h"
 #include "gamewindow/core/language_texts.h"
 #include "gamewindow/idle_driver.h"
 #include "platform/ticks.h"
@@ -41,6 +42,7 @@ void TChessForm::RemoveTakenPiece(int colour, int type) { game::RemoveTakenPiece
 
 void TChessForm::WaitWithRefresh(std::int32_t ms) {
   IdleDriver::WaitScope wait(idle_.get());
+  const TBusyScope busy(*this);
   const std::int32_t start = platform::GetTickCount();
   for (;;) {
     RefreshGameState();

@@ -139,7 +139,7 @@ bool TChessForm::LoadVardel3(const std::string& fileName) {
       }
       CommentMemo->clear();
       if (GameState == gsReplay) MoveDelayPause();
-      if (!GameOver && !rest.empty()) {
+      if (!GameOver && !rest.empty() && !Terminating()) {
         if (!enter(rest)) {
           refused = true;
           break;

@@ -14,6 +14,7 @@
 #include "game/pgn/pgn_tags.h"
 #include "game/pgn/pgn_writer.h"
 #include "gamewindow/chess_form.h"
+#include "gamewindow/commands/command_guard.h"
 #include "settings/qt/language_objects.h"
 #include "settings/store/settings_record.h"
 
@@ -36,6 +37,9 @@ public:
   }
   bool PlayMove(const std::string& token, std::size_t line) override {
     FlushComment();
+    // Closing the window ends the load at the move it has reached, in the middle of a
+    // line too.
+    if (Stopped()) return false;
     form_.ShowComment();
     if (form_.GameOver) return true;
     if (!Enter(token, line)) return false;
@@ -115,6 +119,8 @@ bool TChessForm::SavePGN(const std::string& fileName) {
 }
 
 bool TChessForm::LoadPGN(const std::string& fileName) {
+  // A visible load pauses between its moves; the clipboard's game comes here directly.
+  const TBusyScope busy(*this);
   ConnectGameFileCommands();
   if (!GameText.OpenGameText(fileName)) return false;
   const std::vector<std::string>& lines = GameText.Lines();

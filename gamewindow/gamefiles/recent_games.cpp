@@ -5,6 +5,7 @@
 
 #include "game/files/recent_games.h"
 #include "gamewindow/chess_form.h"
+#include "gamewindow/commands/command_guard.h"
 #include "settings/qt/qt_text.h"
 #include "settings/store/settings_record.h"
 
@@ -48,8 +49,9 @@ void TChessForm::BuildGameHistoryMenu() {
 }
 
 void TChessForm::GameHistory1Click(int tag) {
+  TCommandGuard guard(*this);
   const int index = tag - game::kRecentGameTag;
-  if (BusyCount > 0 || index < 1 || index > game::kRecentGameCount || RecentGames[std::size_t(index)].empty()) return;
+  if (!guard || index < 1 || index > game::kRecentGameCount || RecentGames[std::size_t(index)].empty()) return;
   // A copy: loading the game reorders the list.
   const std::string name = RecentGames[std::size_t(index)];
   LoadGame(name);

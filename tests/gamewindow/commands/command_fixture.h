@@ -7,10 +7,15 @@
 
 #include <QUrl>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 class CommandTest : public PlayTest {
+public:
+  // The commands a user may give while the window is busy with something else.
+  enum class Command { New, Open, Recent, Paste, Options, BoardState, Opening, GameInfo, SetUp, Move, Close };
+
 protected:
   void SetUp() override;
   void TearDown() override;
@@ -19,6 +24,20 @@ protected:
   gamewindow::TChessForm& TwoPlayerGame(const std::vector<std::string>& moves);
   // Whether the menu ticks and the mode buttons show exactly the game's player mode.
   ::testing::AssertionResult ModesAgree();
+  // From now on every dialog the window runs modally is counted in dialogs_: the
+  // scripted ones (options, board settings) are answered with OK, any other one (a file
+  // dialog, the openings, the game information) is cancelled as soon as it shows.
+  void CountDialogs();
+
+  // A shown window with another game among the recent games and on the clipboard, for
+  // the commands to take.
+  gamewindow::TChessForm& OpenWithOtherGame();
+  // Gives the command once, in the first pass of the event loop at which the moment has
+  // come, and counts the dialogs from then on; pressed_ tells whether it was given. The
+  // move is black's d7d5.
+  void PressWhen(Command command, std::function<bool()> moment);
+  void PressCommand(Command command);
+  bool pressed_ = false;
 
   std::string startedProgram_;
   std::vector<std::string> startedArgs_;
@@ -27,10 +46,13 @@ protected:
   int printPrompts_ = 0;
   bool printAnswer_ = false;
   bool printSelection_ = false;
+  int dialogs_ = 0;
 
 private:
   gamewindow::TProgramStarter starter_;
   gamewindow::TWebPageOpener opener_;
   gamewindow::TPrintPrompt print_;
   gamewindow::TPrintSetupPrompt setup_;
+  QTimer dialogWatch_;
+  QTimer pressWatch_;
 };

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include <filesystem>
+#include <functional>
 
 #include "gamewindow/dialogs/entry_dialogs.h"
 #include "settings/help/help_window.h"
@@ -21,7 +22,7 @@ using namespace gamewindow;
 
 namespace {
 
-using THandler = void (TChessForm::*)();
+using THandler = std::function<void(TChessForm&)>;
 
 struct Handler {
   const char* name;
@@ -71,6 +72,16 @@ const Handler kHandlers[] = {
     {"BeginnersInfo1Click", &TChessForm::BeginnersInfo1Click},
     {"Rules1Click", &TChessForm::Rules1Click},
     {"VardelWebSite1Click", &TChessForm::VardelWebSite1Click},
+    {"Open1Click", &TChessForm::Open1Click},
+    {"SaveAs1Click", &TChessForm::SaveAs1Click},
+    {"GameHistory1Click", [](TChessForm& f) { f.GameHistory1Click(1002); }},
+    {"DropFiles", [](TChessForm& f) { f.DropFiles({f.RecentGames[2]}); }},
+    {"Options1Click", &TChessForm::Options1Click},
+    {"SetBoardState1Click", &TChessForm::SetBoardState1Click},
+    {"Opening1Click", &TChessForm::Opening1Click},
+    {"TipoftheDay1Click", &TChessForm::TipoftheDay1Click},
+    {"About1Click", &TChessForm::About1Click},
+    {"SpeakMove1Click", &TChessForm::SpeakMove1Click},
 };
 
 struct Snapshot {
@@ -80,12 +91,15 @@ struct Snapshot {
   bool rotated, frozen, visible, showComment, engineIdle, helpOpen;
   QString clipboard;
   std::size_t boxes;
+  int dialogs;
   bool operator==(const Snapshot&) const = default;
 };
 
 TEST_F(CommandTest, EveryHandlerWaitsWhileTheWindowIsBusy) {
   TChessForm& form = TwoPlayerGame({"e2e4", "e7e5", "g1f3"});
   form.GotoMove(1, false); // one ply on the board, two to redo
+  WriteText(PathOf("game.pgn"), "[Event \"x\"]\n\n1. e4 *\n");
+  form.SetGameName(PathOf("game.pgn")); // a recent game too
   form.SetGameName(PathOf("game.vrd"));
   settings::Settings.WebSite = "https://example.org/";
   settings::Settings.ShowComment = false;
@@ -95,13 +109,14 @@ TEST_F(CommandTest, EveryHandlerWaitsWhileTheWindowIsBusy) {
     return Snapshot{form.GameState, form.PlayerMode, form.CurrentPly, form.LastPly,
                     settings::Settings.Rotated, form.Freeze1->isChecked(), form.isVisible(),
                     settings::Settings.ShowComment, EngineStatus() == esIdle, helpview::OpenHelpWindow() != nullptr,
-                    QApplication::clipboard()->text(), presenter_.Requests.size()};
+                    QApplication::clipboard()->text(), presenter_.Requests.size(), dialogs_};
   };
+  CountDialogs();
   const Snapshot before = snap();
   for (const Handler& h : kHandlers) {
     SCOPED_TRACE(h.name);
     form.BusyCount = 1;
-    (form.*h.handler)();
+    h.handler(form);
     Flush();
     EXPECT_EQ(form.BusyCount, 1);
     EXPECT_TRUE(snap() == before);
