@@ -1,4 +1,4 @@
-// A PGN library of 10,000 games made from the shared PGN files: the time to open it and
+// A PGN library of 10,000 games made from the PGN fixtures: the time to open it and
 // list its games, and the time to read one game from its middle (tag pass, move pass and
 // replay through the engine).
 #include <benchmark/benchmark.h>
@@ -18,11 +18,11 @@ namespace {
 
 constexpr int kGames = 10000;
 
-// The shared games repeated up to kGames, written once to a temporary file.
+// The fixture games repeated up to kGames, written once to a temporary file.
 const fs::path& LibraryFile() {
   static const fs::path file = [] {
     std::vector<std::vector<std::string>> games;
-    for (const auto& entry : fs::directory_iterator(fs::path(VP_SHARED_DIR) / "data" / "pgn")) {
+    for (const auto& entry : fs::directory_iterator(fs::path(VP_PGN_FIXTURES_DIR))) {
       if (entry.path().extension() != ".pgn") continue;
       game::GameTextStore store;
       store.OpenGameText(entry.path().string());

@@ -88,11 +88,11 @@ struct Window {
   }
 };
 
-// The shared games repeated up to kGames, with their lines as they stand.
+// The fixture games repeated up to kGames, with their lines as they stand.
 fs::path LibraryFile() {
   static const fs::path file = [] {
     std::vector<std::string> lines;
-    for (const auto& entry : fs::directory_iterator(fs::path(VP_SHARED_DIR) / "data" / "pgn")) {
+    for (const auto& entry : fs::directory_iterator(fs::path(VP_PGN_FIXTURES_DIR))) {
       if (entry.path().extension() != ".pgn") continue;
       game::GameTextStore store;
       store.OpenGameText(entry.path().string());

@@ -90,7 +90,7 @@ TEST_F(FormatsWindow, PgnSavedAndLoadedBack) {
 }
 
 TEST_F(FormatsWindow, EverySharedGameLoadsThroughTheWindow) {
-  for (const auto& entry : fs::directory_iterator(fs::path(VP_SHARED_DIR) / "data" / "pgn")) {
+  for (const auto& entry : fs::directory_iterator(fs::path(VP_PGN_FIXTURES_DIR))) {
     if (entry.path().extension() != ".pgn") continue;
     game::GameTextStore store;
     ASSERT_TRUE(store.OpenGameText(entry.path().string()));
@@ -115,7 +115,7 @@ TEST_F(FormatsWindow, EverySharedGameLoadsThroughTheWindow) {
 // loaded again with the same moves, tags and comments.
 TEST_F(FormatsWindow, SharedGamesRoundTripWithCustomLetters) {
   game::GameTextStore store;
-  ASSERT_TRUE(store.OpenGameText((fs::path(VP_SHARED_DIR) / "data" / "pgn" / "club-games.pgn").string()));
+  ASSERT_TRUE(store.OpenGameText((fs::path(VP_PGN_FIXTURES_DIR) / "club-games.pgn").string()));
   const int games = int(game::PGNGameList(store.Lines()).size());
   ASSERT_GT(games, 0);
   auto customLetters = [] {
@@ -138,7 +138,7 @@ TEST_F(FormatsWindow, SharedGamesRoundTripWithCustomLetters) {
     TChessForm& f = MakeForm();
     customLetters();
     choice = i;
-    ASSERT_TRUE(f.LoadPGN((fs::path(VP_SHARED_DIR) / "data" / "pgn" / "club-games.pgn").string()));
+    ASSERT_TRUE(f.LoadPGN((fs::path(VP_PGN_FIXTURES_DIR) / "club-games.pgn").string()));
     const Lines first = snapshot(f);
     fs::remove(File("again.pgn"));
     ASSERT_TRUE(f.SaveGame(File("again.pgn")));
@@ -197,7 +197,7 @@ const char kVariedGame[] =
 // there, and the same at its last ply once its moves are made again silently.
 TEST_F(FormatsWindow, SilentLoadListsWhatAMoveByMoveLoadLists) {
   Write("varied.pgn", kVariedGame);
-  const std::string shared = (fs::path(VP_SHARED_DIR) / "data" / "pgn" / "club-games.pgn").string();
+  const std::string shared = (fs::path(VP_PGN_FIXTURES_DIR) / "club-games.pgn").string();
   game::GameTextStore store;
   ASSERT_TRUE(store.OpenGameText(shared));
   std::vector<std::pair<std::string, int>> games{{File("varied.pgn"), 0}};
@@ -454,7 +454,7 @@ TEST_F(FormatsWindow, TheMoveListShowsTheWinnerOnceTheMateIsReported) {
   TChessForm& f = MakeForm();
   settings::Settings.OpenToEnd = true;
   f.show();
-  ASSERT_TRUE(f.LoadPGN((fs::path(VP_SHARED_DIR) / "data" / "pgn" / "club-games.pgn").string()));
+  ASSERT_TRUE(f.LoadPGN((fs::path(VP_PGN_FIXTURES_DIR) / "club-games.pgn").string()));
   // The state of the window between the last move's display and its report.
   f.Winner = White;
   f.GameOver = false;
