@@ -47,7 +47,7 @@ public:
   std::string NextMoveToken() {
     const std::string_view line = TrimmedLeft(line_);
     line_ = line;
-    const std::string_view word = settings::CutFirst(line_, ' ');
+    const std::string_view word = settings::CutWord(line_);
     std::string_view token = word;
     std::string_view piece;
     std::size_t p = word.find('.');
@@ -123,7 +123,7 @@ public:
       } else if (c == ')' || c == '}' || c == ']') {
         line = TrimmedLeft(line.substr(1)); // stray closing mark
       } else if (IsEnPassantMark(line)) {
-        settings::CutFirst(line, ' ');
+        settings::CutWord(line);
       } else {
         const std::string token = line_.NextMoveToken();
         if (token.empty() || IsPGNMoveNumber(token)) continue;
