@@ -187,15 +187,20 @@ bool GameTextStore::WritePGNComment(std::string_view comment) {
   const std::string text = settings::TrimBoth(FlattenComment(comment, true));
   if (text.empty()) return false;
   // Word by word, so that the closing brace counts against the line's width and no line
-  // of the comment begins with "%", which readers take for an escape line.
-  std::vector<std::string> words;
-  for (std::string rest = text; !rest.empty();) {
-    std::string word = settings::NextWord(rest);
-    if (!word.empty()) words.push_back(std::move(word));
+  // of the comment begins with "%", which readers take for an escape line. The words are
+  // views of the text, so that a comment of megabytes is walked once, not copied at
+  // every word.
+  std::vector<std::string_view> words;
+  for (std::string_view rest = text; !rest.empty();) {
+    const std::string_view word = settings::CutWord(rest);
+    if (!word.empty()) words.push_back(word);
   }
-  words.front().insert(0, 1, '{');
-  words.back() += '}';
-  for (const std::string& word : words) {
+  std::string word;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    word.clear();
+    if (i == 0) word += '{';
+    word += words[i];
+    if (i + 1 == words.size()) word += '}';
     if (int(word.size()) <= PendingRoom()) {
       WriteGameToken(word);
       continue;
