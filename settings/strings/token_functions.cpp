@@ -24,7 +24,11 @@ std::string_view CutFirst(std::string_view& s, char ch) {
 }
 
 std::string_view CutWord(std::string_view& s) {
-    return CutAt(s, [](std::string_view t) { return t.find_first_of(" \t"); });
+    return CutAt(s, [](std::string_view t) {
+        for (std::size_t i = 0; i < t.size(); ++i)
+            if (t[i] == ' ' || t[i] == '\t') return i;
+        return std::string_view::npos;
+    });
 }
 
 std::string SplitFirst(std::string& s, char ch) {
