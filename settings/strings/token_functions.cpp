@@ -7,7 +7,8 @@ namespace settings {
 
 namespace {
 
-// The left-trimmed s up to the first of the characters found by find; s keeps the rest.
+// The left-trimmed s up to the position that find gives in it; s keeps what follows,
+// left-trimmed.
 template <typename Find>
 std::string_view CutAt(std::string_view& s, Find find) {
     s = TrimmedLeft(s);
