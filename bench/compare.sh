@@ -5,8 +5,8 @@
 #  - the replay of a 10,000-game PGN library as the game window loads games, against
 #    pgn-extract reading and validating the same file.
 # Usage: bench/compare.sh [BUILD_DIR [PGN_FOLDER]]   (a Release build with VP_BENCH=ON,
-# default build-rel; the library is made of the folder's PGN files, default the shared
-# data set's)
+# default build-rel; the library is made of the folder's PGN files, default the project's
+# PGN fixtures)
 # stockfish is only a yardstick: it is installed here when missing, never for the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."

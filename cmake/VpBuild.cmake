@@ -13,7 +13,8 @@ function(vp_add_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VP_TEST_BIN_DIR})
   target_compile_definitions(${name} PRIVATE
     VP_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    VP_SHARED_DIR="${VP_SHARED_DIR}"
+    VP_OPENINGS_DIR="${VP_OPENINGS_DIR}"
+    VP_PGN_FIXTURES_DIR="${VP_PGN_FIXTURES_DIR}"
     VP_BIN_DIR="${VP_BIN_DIR}"
     VP_TEST_BIN_DIR="${VP_TEST_BIN_DIR}")
   gtest_discover_tests(${name}

@@ -98,7 +98,10 @@ std::vector<std::string> SplitTextLines(std::string_view text) {
 }
 
 std::string JoinLinesCrlf(const std::vector<std::string>& lines) {
+    std::size_t size = 0;
+    for (const std::string& l : lines) size += l.size() + 2;
     std::string text;
+    text.reserve(size);
     for (const std::string& l : lines) {
         text += l;
         text += "\r\n";

@@ -1,6 +1,6 @@
-// A PGN library of 10,000 games made from the shared PGN files: the time to open it and
+// A PGN library of 10,000 games made from the PGN fixtures: the time to open it and
 // list its games, and the time to read one game from its middle (tag pass, move pass and
-// replay through the engine).
+// replay through the engine). And a game with a comment of 5 MB, saved and loaded.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -8,6 +8,8 @@
 
 #include "game/core/game_text_store.h"
 #include "game/pgn/pgn_game_list.h"
+#include "game/pgn/pgn_writer.h"
+#include "long_comment.h"
 #include "pgn_replay.h"
 #include "platform/file_io.h"
 #include "window_replay.h"
@@ -18,11 +20,11 @@ namespace {
 
 constexpr int kGames = 10000;
 
-// The shared games repeated up to kGames, written once to a temporary file.
+// The fixture games repeated up to kGames, written once to a temporary file.
 const fs::path& LibraryFile() {
   static const fs::path file = [] {
     std::vector<std::vector<std::string>> games;
-    for (const auto& entry : fs::directory_iterator(fs::path(VP_SHARED_DIR) / "data" / "pgn")) {
+    for (const auto& entry : fs::directory_iterator(fs::path(VP_PGN_FIXTURES_DIR))) {
       if (entry.path().extension() != ".pgn") continue;
       game::GameTextStore store;
       store.OpenGameText(entry.path().string());
@@ -87,5 +89,53 @@ void BM_ReplayLibrary(benchmark::State& state) {
       benchmark::Counter(double(r.Plies), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_ReplayLibrary)->Unit(benchmark::kMillisecond);
+
+// The file of a game with a 5 MB comment, as the writer writes it.
+const fs::path& LongCommentFile() {
+  static const fs::path file = [] {
+    const fs::path path = fs::temp_directory_path() / "vp_pgn_bench_long_comment.pgn";
+    platform::WriteFileAtomic(path.string(), GameWithLongCommentText(5u << 20));
+    game::GameTextStore store;
+    store.OpenGameText(path.string());
+    const ReplayedGame g = ReplayPGN(store.Lines(), 0);
+    store.ResetGameText(path.string());
+    game::WritePGNGame(store, ExportGame(g));
+    store.SaveGameText();
+    return path;
+  }();
+  return file;
+}
+
+// Opening the file and reading its game: tag pass, move pass, replay.
+void BM_LoadGameWithAFiveMegabyteComment(benchmark::State& state) {
+  const std::string file = LongCommentFile().string();
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    game::GameTextStore store;
+    store.OpenGameText(file);
+    const ReplayedGame g = ReplayPGN(store.Lines(), 0);
+    bytes = g.History.Count() > 1 ? g.History[1].Comment.size() : 0;
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.counters["comment_bytes"] = double(bytes);
+}
+BENCHMARK(BM_LoadGameWithAFiveMegabyteComment)->Unit(benchmark::kMillisecond);
+
+// Writing the loaded game into the store and saving it to a file.
+void BM_SaveGameWithAFiveMegabyteComment(benchmark::State& state) {
+  game::GameTextStore source;
+  source.OpenGameText(LongCommentFile().string());
+  const game::TPgnGame pgn = ExportGame(ReplayPGN(source.Lines(), 0));
+  const std::string file = (fs::temp_directory_path() / "vp_pgn_bench_long_comment_saved.pgn").string();
+  for (auto _ : state) {
+    game::GameTextStore store;
+    store.ResetGameText(file);
+    game::WritePGNGame(store, pgn);
+    store.SaveGameText();
+  }
+  state.counters["comment_bytes"] = pgn.Plies.size() > 1 ? double(pgn.Plies[1].Comment.size()) : 0.0;
+  state.counters["file_bytes"] = double(fs::file_size(file));
+}
+BENCHMARK(BM_SaveGameWithAFiveMegabyteComment)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,7 +1,7 @@
 // Loading PGN games through the main window's own path, offscreen: the kept library's
 // game list, the tag pass and every move entered into the engine as a typed move is.
-// Every game of a 10,000-game library one after another, and one game whose comment
-// runs over 4,000 lines.
+// Every game of a 10,000-game library one after another, one game whose comment runs
+// over 4,000 lines, and the save and load of a game with a comment of 5 MB.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -17,6 +17,7 @@
 #include "game/pgn/pgn_game_list.h"
 #include "gamewindow/chess_form.h"
 #include "gamewindow/gamefiles/game_select.h"
+#include "long_comment.h"
 #include "platform/dos_paths.h"
 #include "settings/messages/message_boxes.h"
 #include "settings/store/settings_record.h"
@@ -27,6 +28,7 @@ namespace {
 
 constexpr int kGames = 10000;
 constexpr int kCommentLines = 4000;
+constexpr std::size_t kCommentBytes = 5u << 20;
 
 // Boxes are answered with OK and counted.
 class CountingPresenter : public settings::MessageBoxPresenter {
@@ -88,11 +90,11 @@ struct Window {
   }
 };
 
-// The shared games repeated up to kGames, with their lines as they stand.
+// The fixture games repeated up to kGames, with their lines as they stand.
 fs::path LibraryFile() {
   static const fs::path file = [] {
     std::vector<std::string> lines;
-    for (const auto& entry : fs::directory_iterator(fs::path(VP_SHARED_DIR) / "data" / "pgn")) {
+    for (const auto& entry : fs::directory_iterator(fs::path(VP_PGN_FIXTURES_DIR))) {
       if (entry.path().extension() != ".pgn") continue;
       game::GameTextStore store;
       store.OpenGameText(entry.path().string());
@@ -157,5 +159,50 @@ void BM_WindowLoadsAGameWithALongComment(benchmark::State& state) {
   state.counters["comment_bytes"] = double(length);
 }
 BENCHMARK(BM_WindowLoadsAGameWithALongComment)->Unit(benchmark::kMillisecond);
+
+// A game whose second ply carries a comment of kCommentBytes of words, as the window
+// writes it: the file the save and load benchmarks share.
+fs::path FiveMegabyteCommentFile(Window& w) {
+  const fs::path source = w.root / "source.pgn";
+  std::ofstream(source, std::ios::binary) << GameWithLongCommentText(kCommentBytes);
+  gamewindow::KeepLibrary() = false;
+  w.form->LoadPGN(source.string());
+  const fs::path saved = w.root / "five.pgn";
+  w.form->SavePGN(saved.string());
+  return saved;
+}
+
+void CommentCounters(benchmark::State& state, Window& w) {
+  const std::string* comment = w.form->PlyComment(w.form->FirstPly + 1);
+  state.counters["comment_bytes"] = comment ? double(comment->size()) : 0.0;
+  state.counters["plies"] = w.form->LastPly - w.form->FirstPly;
+  state.counters["boxes"] = w.presenter.count;
+}
+
+// Saving into a new file each time, so that no Append or Replace question is asked.
+void BM_WindowSavesAGameWithAFiveMegabyteComment(benchmark::State& state) {
+  Window w;
+  const fs::path file = FiveMegabyteCommentFile(w);
+  w.form->LoadPGN(file.string());
+  const fs::path target = w.root / "saved.pgn";
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::remove(target);
+    state.ResumeTiming();
+    w.form->SavePGN(target.string());
+  }
+  CommentCounters(state, w);
+  state.counters["file_bytes"] = double(fs::file_size(target));
+}
+BENCHMARK(BM_WindowSavesAGameWithAFiveMegabyteComment)->Unit(benchmark::kMillisecond);
+
+void BM_WindowLoadsAGameWithAFiveMegabyteComment(benchmark::State& state) {
+  Window w;
+  const fs::path file = FiveMegabyteCommentFile(w);
+  for (auto _ : state) w.form->LoadPGN(file.string());
+  CommentCounters(state, w);
+  state.counters["file_bytes"] = double(fs::file_size(file));
+}
+BENCHMARK(BM_WindowLoadsAGameWithAFiveMegabyteComment)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -3,7 +3,7 @@
 //   pgn_replay_library FILE        replays FILE, prints games, plies and refused moves
 //   pgn_replay_library --make OUT [PGN_FOLDER]
 //                                  writes the 10,000-game library to OUT, made of the
-//                                  folder's PGN files (default: the shared data set's)
+//                                  folder's PGN files (default: the PGN fixtures)
 #include <cstdio>
 #include <cstring>
 #include <string>

@@ -82,11 +82,11 @@ private:
 
 std::string MakeLibraryText(int games, const std::string& folder) {
   std::vector<std::vector<std::string>> found;
-  // VP_PGN_FOLDER names another folder, for a tree that is not beside the shared data.
+  // VP_PGN_FOLDER names another folder, for a larger library than the fixtures.
   const char* env = std::getenv("VP_PGN_FOLDER");
   const fs::path dir = !folder.empty() ? fs::path(folder)
                        : env && *env  ? fs::path(env)
-                                      : fs::path(VP_SHARED_DIR) / "data" / "pgn";
+                                      : fs::path(VP_PGN_FIXTURES_DIR);
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(dir, error)) {
     if (entry.path().extension() != ".pgn") continue;

@@ -15,7 +15,7 @@ struct TLibraryReplay {
   int Refused = 0; // move tokens that the parser or the engine refused
 };
 
-// The library made of the PGN files of a folder (empty: $VP_PGN_FOLDER, else the shared
-// data set's), repeated up to `games` games.
+// The library made of the PGN files of a folder (empty: $VP_PGN_FOLDER, else the PGN
+// fixtures), repeated up to `games` games.
 std::string MakeLibraryText(int games, const std::string& folder = "");
 TLibraryReplay ReplayLibrary(const std::vector<std::string>& lines);

@@ -184,32 +184,35 @@ std::string PGNTagLineValue(std::string_view line) {
 
 bool GameTextStore::WritePGNComment(std::string_view comment) {
   if (comment.empty()) return false;
-  const std::string text = settings::TrimBoth(FlattenComment(comment, true));
-  if (text.empty()) return false;
+  const std::string flat = FlattenComment(comment, true);
+  std::string_view rest = settings::TrimmedRight(settings::TrimmedLeft(flat));
+  if (rest.empty()) return false;
   // Word by word, so that the closing brace counts against the line's width and no line
-  // of the comment begins with "%", which readers take for an escape line.
-  std::vector<std::string> words;
-  for (std::string rest = text; !rest.empty();) {
-    std::string word = settings::NextWord(rest);
-    if (!word.empty()) words.push_back(std::move(word));
-  }
-  words.front().insert(0, 1, '{');
-  words.back() += '}';
-  for (const std::string& word : words) {
+  // of the comment begins with "%", which readers take for an escape line. The words are
+  // views of the text, so that a comment of megabytes is walked once, not copied at
+  // every word.
+  std::string word = "{";
+  for (std::string_view next = settings::CutWord(rest); !next.empty();) {
+    word += next;
+    next = settings::CutWord(rest);
+    if (next.empty()) word += '}';
     if (int(word.size()) <= PendingRoom()) {
       WriteGameToken(word);
-      continue;
+    } else {
+      // The word starts a new line. One that begins with "%" takes words before it along.
+      std::string carried = word;
+      while (carried.front() == '%' && !pendingLine_.empty()) {
+        const std::size_t blank = pendingLine_.rfind(' ');
+        const std::size_t from = blank == std::string::npos ? 0 : blank + 1;
+        carried = pendingLine_.substr(from) + ' ' + carried;
+        pendingLine_.resize(blank == std::string::npos ? 0 : blank);
+      }
+      FlushPendingLine();
+      // A line's room at once: a long comment's lines would otherwise grow word by word.
+      pendingLine_.reserve(kGameLineWidth + 1);
+      pendingLine_ = carried;
     }
-    // The word starts a new line. One that begins with "%" takes words before it along.
-    std::string carried = word;
-    while (carried.front() == '%' && !pendingLine_.empty()) {
-      const std::size_t blank = pendingLine_.rfind(' ');
-      const std::size_t from = blank == std::string::npos ? 0 : blank + 1;
-      carried = pendingLine_.substr(from) + ' ' + carried;
-      pendingLine_.resize(blank == std::string::npos ? 0 : blank);
-    }
-    FlushPendingLine();
-    pendingLine_ = carried;
+    word.clear();
   }
   return true;
 }

@@ -47,7 +47,7 @@ public:
   std::string NextMoveToken() {
     const std::string_view line = TrimmedLeft(line_);
     line_ = line;
-    const std::string_view word = settings::CutFirst(line_, ' ');
+    const std::string_view word = settings::CutWord(line_);
     std::string_view token = word;
     std::string_view piece;
     std::size_t p = word.find('.');
@@ -96,7 +96,7 @@ public:
         comment_ = settings::TOpenComment::None;
         const int end = settings::FindVariationEnd(line, variationDepth_, comment_);
         if (end == 0) {
-          open_ = Open::Variation;
+          Begin(Open::Variation, lineIndex);
           return true;
         }
         variationDepth_ = 0;
@@ -107,7 +107,7 @@ public:
       } else if (c == '[') {
         const std::size_t end = line.find(']');
         if (end == std::string_view::npos) {
-          open_ = Open::Bracket;
+          Begin(Open::Bracket, lineIndex);
           return true;
         }
         line = TrimmedLeft(line.substr(end + 1));
@@ -115,7 +115,7 @@ public:
         const std::size_t end = line.find('}');
         if (end == std::string_view::npos) {
           AddComment(TrimmedLeft(line.substr(1)));
-          open_ = Open::Brace;
+          Begin(Open::Brace, lineIndex);
           return true;
         }
         AddComment(TrimmedRight(TrimmedLeft(line.substr(1, end - 1))));
@@ -123,7 +123,7 @@ public:
       } else if (c == ')' || c == '}' || c == ']') {
         line = TrimmedLeft(line.substr(1)); // stray closing mark
       } else if (IsEnPassantMark(line)) {
-        settings::CutFirst(line, ' ');
+        settings::CutWord(line);
       } else {
         const std::string token = line_.NextMoveToken();
         if (token.empty() || IsPGNMoveNumber(token)) continue;
@@ -137,7 +137,18 @@ public:
     return true;
   }
 
+  // At the end of the game's lines: a comment or variation that never closed.
+  void Finish() {
+    if (open_ == Open::Brace) sink_.Unclosed('{', openLine_);
+    if (open_ == Open::Variation) sink_.Unclosed('(', openLine_);
+  }
+
 private:
+  void Begin(Open construct, std::size_t lineIndex) {
+    open_ = construct;
+    openLine_ = lineIndex;
+  }
+
   // Finishes a construct left open by an earlier line; false when the whole line
   // belongs to it.
   bool CloseOpen(std::string_view& line) {
@@ -178,6 +189,7 @@ private:
   PgnMoveSink& sink_;
   MoveLine line_;
   Open open_ = Open::None;
+  std::size_t openLine_ = 0; // where open_ began
   std::int16_t variationDepth_ = 0;
   settings::TOpenComment comment_ = settings::TOpenComment::None; // inside a variation
 };
@@ -196,10 +208,12 @@ std::size_t ReadPGNMoves(const std::vector<std::string>& lines, const TPgnGameSp
   MoveReader reader(sink);
   const std::size_t end = std::min(game.End, lines.size());
   std::size_t i = game.TagEnd;
-  while (i < end && !sink.Stopped()) {
+  while (i < end) {
+    if (sink.Stopped()) return i;
     const std::size_t index = i++;
-    if (!reader.ReadLine(lines[index], index)) break;
+    if (!reader.ReadLine(lines[index], index)) return i;
   }
+  reader.Finish();
   return i;
 }
 

@@ -20,13 +20,16 @@ public:
   virtual bool PlayMove(const std::string& token, std::size_t line) = 0;
   // The result token that closes the move text ("1-0", "0-1", "1/2-1/2", "*").
   virtual void Result(const std::string& token, std::size_t line) = 0;
+  // A comment ('{') or variation ('(') opened on lines[line] that the game's move text
+  // never closes: the rest of the game went into it, and no move after it was read.
+  virtual void Unclosed(char /*mark*/, std::size_t /*line*/) {}
   // True when reading must stop (the program is closing).
   virtual bool Stopped() { return false; }
 };
 
 // Reads the move text of one game (from its last tag line to its end) until a result
-// token, a move the sink refuses, or the end. Returns the index of the line after the
-// last one read.
+// token, a move the sink refuses, or the end; a comment or variation still open at the
+// end is told to the sink. Returns the index of the line after the last one read.
 std::size_t ReadPGNMoves(const std::vector<std::string>& lines, const TPgnGameSpan& game, PgnMoveSink& sink);
 
 // Whether a token is a move number ("12", "12.", "12..."): the reader passes them over

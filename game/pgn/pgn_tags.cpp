@@ -52,6 +52,8 @@ TPgnGameTags ReadPGNTags(const std::vector<std::string>& lines, const TPgnGameSp
       tags.Fen = value;
     } else if (platform::EqualsIgnoreCase(name, "Result")) {
       tags.Result = value;
+    } else if (platform::EqualsIgnoreCase(name, "Variant")) {
+      tags.Variant = value;
     } else {
       for (const TPgnInfoTag& t : kInfoTags)
         if (platform::EqualsIgnoreCase(name, t.Tag)) {
@@ -84,6 +86,11 @@ TPgnResult PgnGameResult(bool hasPlies, uint8_t status, int plySide, int winner)
   if (status == msMate) winner = plySide;
   if (status == msResign) winner = plySide == White ? Black : White;
   return {ResultText(kResultFull, winner, status), ResultText(kResultFinal, winner, status)};
+}
+
+bool IsStandardChessVariant(std::string_view variant) {
+  return variant.empty() || platform::EqualsIgnoreCase(variant, "Standard") ||
+         platform::EqualsIgnoreCase(variant, "chess");
 }
 
 bool IsPGNResultToken(std::string_view token) {

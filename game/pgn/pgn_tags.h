@@ -37,6 +37,7 @@ struct TPgnGameTags {
   bool SetUp = false;        // SetUp "1" or a FEN tag
   std::string Fen;           // the FEN tag's value
   std::string Result;        // the Result tag's value
+  std::string Variant;       // the Variant tag's value; empty without one
 };
 
 // The tag pass: the tags of one game of the text (see PGNGameSpans).
@@ -59,6 +60,10 @@ struct TPgnResult {
 // status: the status after the game's last ply (TMoveStatus); plySide: the colour that
 // made that ply; winner: the colour that won when the status alone does not tell (time).
 TPgnResult PgnGameResult(bool hasPlies, uint8_t status, int plySide, int winner);
+
+// Whether a Variant tag's value names standard chess: empty, "Standard" or "chess",
+// ignoring case. Games of any other variant are played by rules the engine lacks.
+bool IsStandardChessVariant(std::string_view variant);
 
 // "1-0", "0-1", "1/2-1/2" or "*".
 bool IsPGNResultToken(std::string_view token);

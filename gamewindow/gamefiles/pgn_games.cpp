@@ -15,6 +15,9 @@
 #include "game/pgn/pgn_writer.h"
 #include "gamewindow/chess_form.h"
 #include "gamewindow/commands/command_guard.h"
+#include "settings/language/language_file.h"
+#include "settings/language/template_format.h"
+#include "settings/messages/message_boxes.h"
 #include "settings/qt/language_objects.h"
 #include "settings/store/settings_record.h"
 
@@ -23,6 +26,11 @@ namespace gamewindow {
 using settings::Settings;
 
 namespace {
+
+constexpr std::uint16_t kMsgChessVariant = 1071;
+constexpr std::uint16_t kMsgUnclosedComment = 1072;
+constexpr std::uint16_t kMsgUnclosedVariation = 1073;
+constexpr std::uint16_t kMsgFileMoveAtLine = 2078;
 
 // The move pass's moves and comments go to the window as typed moves and comment lines.
 // A comment's lines are gathered and put into the panel at once, before the move after
@@ -56,6 +64,13 @@ public:
       form_.CommentMemo->clear();
       result.clear();
     }
+  }
+  void Unclosed(char mark, std::size_t line) override {
+    refused = true;
+    const std::string named = settings::FormatTemplate(
+        settings::GetMessageText(kMsgFileMoveAtLine),
+        {settings::TextArg(std::string(1, mark)), settings::IntArg(std::int64_t(line + 1))});
+    settings::ShowErrorMsg(mark == '{' ? kMsgUnclosedComment : kMsgUnclosedVariation, named);
   }
   bool Stopped() override { return form_.Terminating(); }
   void FlushComment() {
@@ -133,6 +148,13 @@ bool TChessForm::LoadPGN(const std::string& fileName) {
     return true;
   }
   const game::TPgnGameTags tags = game::ReadPGNTags(lines, games[std::size_t(chosen)]);
+  // A variant's start position and castling mean something else in standard chess:
+  // read as a standard game, it would be saved as a different game.
+  if (!game::IsStandardChessVariant(tags.Variant)) {
+    settings::ShowErrorMsg(kMsgChessVariant, tags.Variant);
+    if (!KeepLibrary()) GameText.ClearGameText();
+    return true;
+  }
 
   SetGameName(fileName);
   RestartGame(0);

@@ -15,6 +15,7 @@ struct Range {
 constexpr Range kRanges[] = {
     {1001, 1009, "s"}, {1011, 1022, "s"}, {1024, 1025, "s"}, {1027, 1027, "s"},
     {1031, 1035, "-"}, {1041, 1043, "-"}, {1045, 1045, "-"}, {1051, 1054, "-"}, {1061, 1061, "s"},
+    {1071, 1073, "s"},                   // PGN games: a chess variant, an unclosed comment or variation
     {2001, 2009, "-"},                   // colour and piece names
     {2011, 2013, "-"}, {2014, 2014, "s"}, // move remarks; promotion takes the piece name
     {2015, 2017, "-"},                   // hint suffixes

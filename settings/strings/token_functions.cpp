@@ -5,12 +5,31 @@
 
 namespace settings {
 
-std::string_view CutFirst(std::string_view& s, char ch) {
+namespace {
+
+// The left-trimmed s up to the position that find gives in it; s keeps what follows,
+// left-trimmed.
+template <typename Find>
+std::string_view CutAt(std::string_view& s, Find find) {
     s = TrimmedLeft(s);
-    const std::size_t p = s.find(ch);
+    const std::size_t p = find(s);
     const std::string_view token = s.substr(0, p);
     s = p == std::string_view::npos ? std::string_view() : TrimmedLeft(s.substr(p + 1));
     return token;
+}
+
+}  // namespace
+
+std::string_view CutFirst(std::string_view& s, char ch) {
+    return CutAt(s, [ch](std::string_view t) { return t.find(ch); });
+}
+
+std::string_view CutWord(std::string_view& s) {
+    return CutAt(s, [](std::string_view t) {
+        for (std::size_t i = 0; i < t.size(); ++i)
+            if (t[i] == ' ' || t[i] == '\t') return i;
+        return std::string_view::npos;
+    });
 }
 
 std::string SplitFirst(std::string& s, char ch) {
@@ -29,7 +48,12 @@ std::string SplitLast(std::string& s, char ch) {
     return token;
 }
 
-std::string NextWord(std::string& s) { return SplitFirst(s, ' '); }
+std::string NextWord(std::string& s) {
+    std::string_view rest = s;
+    std::string token(CutWord(rest));
+    s = std::string(rest);
+    return token;
+}
 
 std::string NextEPDOperation(std::string& s) { return SplitFirst(s, ';'); }
 
@@ -61,8 +85,8 @@ std::string NextNumber(std::string& s) {
 
 bool IsTagLine(std::string_view line, std::string_view tag) {
     if (line.empty() || line.front() != '[' || line.back() != ']') return false;
-    std::string rest(line.substr(1));
-    return platform::EqualsIgnoreCase(NextWord(rest), tag);
+    std::string_view rest = line.substr(1);
+    return platform::EqualsIgnoreCase(CutWord(rest), tag);
 }
 
 std::string QuotedText(std::string_view s) {

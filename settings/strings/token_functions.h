@@ -19,7 +19,10 @@ std::string_view CutFirst(std::string_view& s, char ch);
 // Without ch: empty, and s is trimmed on both sides.
 std::string SplitLast(std::string& s, char ch);
 
-std::string NextWord(std::string& s);          // SplitFirst with a blank
+// The text before the first blank, a space or a tab (as PGN and the other game files
+// count white space); s keeps the text after it, left-trimmed.
+std::string_view CutWord(std::string_view& s);
+std::string NextWord(std::string& s);          // CutWord on a string
 std::string NextEPDOperation(std::string& s);  // SplitFirst with ';'
 
 // The next word; a move number with its dots ("12." or "12...") is split off by itself

@@ -102,7 +102,7 @@ PGN = [
 def opening_pgns():
     out = []
     for name in ('a.tsv', 'c.tsv'):
-        path = os.path.join(ROOT, '..', 'shared', 'data', 'openings', name)
+        path = os.path.join(ROOT, 'tools', 'openings', name)
         if not os.path.exists(path):
             continue
         with open(path, encoding='utf-8') as f:

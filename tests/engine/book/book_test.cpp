@@ -214,7 +214,7 @@ TEST_F(BookTest, EveryLineOfTheDataSetCanBeFollowed) {
   std::vector<TOpeningLine> lines;
   for (const char* name : {"a", "b", "c", "d", "e"}) {
     std::string error;
-    ASSERT_TRUE(ReadOpeningLines(std::string(VP_SHARED_DIR) + "/data/openings/" + name + ".tsv", lines, error))
+    ASSERT_TRUE(ReadOpeningLines(std::string(VP_OPENINGS_DIR) + "/" + name + ".tsv", lines, error))
         << error;
   }
   ASSERT_GT(lines.size(), 3000u);

@@ -206,6 +206,42 @@ TEST(TextStoreComments, LongPgnCommentWrapsAndCloses) {
   EXPECT_NE(joined.find("word39}"), std::string::npos);
 }
 
+// A comment of many thousand words, its blanks partly tabs and line breaks: every word
+// comes out once and in order, and each line is as full as the next word allows.
+TEST(TextStoreComments, VeryLongPgnCommentIsWrittenWholeAndWrapped) {
+  const char* const separators[] = {" ", "  ", "\t", "\r\n", " \t "};
+  std::string comment;
+  std::string expected = "{";
+  for (int i = 0; i < 60000; ++i) {
+    const std::string word = std::string(std::size_t(1 + i % 11), char('a' + i % 26)) + std::to_string(i);
+    if (i > 0) {
+      comment += separators[i % 5];
+      expected += ' ';
+    }
+    comment += word;
+    expected += word;
+  }
+  expected += '}';
+  GameTextStore store;
+  store.WriteGameToken("1.");
+  store.WriteGameToken("e4");
+  ASSERT_TRUE(store.WritePGNComment(comment));
+  store.FlushPendingLine();
+  const std::vector<std::string>& lines = store.Lines();
+  ASSERT_GT(lines.size(), 9000u);
+  std::string joined;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    ASSERT_LE(line.size(), 79u) << i;
+    if (i + 1 < lines.size()) {
+      const std::size_t next = lines[i + 1].find(' ');
+      ASSERT_GT(line.size() + 1 + (next == std::string::npos ? lines[i + 1].size() : next), 79u) << i;
+    }
+    joined += (i > 0 ? " " : "") + line;
+  }
+  EXPECT_EQ(joined, "1. e4 " + expected);
+}
+
 TEST(TextStoreComments, PgnCommentCannotCloseEarlyOrBreakLines) {
   GameTextStore store;
   store.WritePGNComment("a } b\r\n1. e4 {x}");

@@ -90,7 +90,7 @@ TEST_F(FormatsWindow, PgnSavedAndLoadedBack) {
 }
 
 TEST_F(FormatsWindow, EverySharedGameLoadsThroughTheWindow) {
-  for (const auto& entry : fs::directory_iterator(fs::path(VP_SHARED_DIR) / "data" / "pgn")) {
+  for (const auto& entry : fs::directory_iterator(fs::path(VP_PGN_FIXTURES_DIR))) {
     if (entry.path().extension() != ".pgn") continue;
     game::GameTextStore store;
     ASSERT_TRUE(store.OpenGameText(entry.path().string()));
@@ -115,7 +115,7 @@ TEST_F(FormatsWindow, EverySharedGameLoadsThroughTheWindow) {
 // loaded again with the same moves, tags and comments.
 TEST_F(FormatsWindow, SharedGamesRoundTripWithCustomLetters) {
   game::GameTextStore store;
-  ASSERT_TRUE(store.OpenGameText((fs::path(VP_SHARED_DIR) / "data" / "pgn" / "club-games.pgn").string()));
+  ASSERT_TRUE(store.OpenGameText((fs::path(VP_PGN_FIXTURES_DIR) / "club-games.pgn").string()));
   const int games = int(game::PGNGameList(store.Lines()).size());
   ASSERT_GT(games, 0);
   auto customLetters = [] {
@@ -138,7 +138,7 @@ TEST_F(FormatsWindow, SharedGamesRoundTripWithCustomLetters) {
     TChessForm& f = MakeForm();
     customLetters();
     choice = i;
-    ASSERT_TRUE(f.LoadPGN((fs::path(VP_SHARED_DIR) / "data" / "pgn" / "club-games.pgn").string()));
+    ASSERT_TRUE(f.LoadPGN((fs::path(VP_PGN_FIXTURES_DIR) / "club-games.pgn").string()));
     const Lines first = snapshot(f);
     fs::remove(File("again.pgn"));
     ASSERT_TRUE(f.SaveGame(File("again.pgn")));
@@ -197,7 +197,7 @@ const char kVariedGame[] =
 // there, and the same at its last ply once its moves are made again silently.
 TEST_F(FormatsWindow, SilentLoadListsWhatAMoveByMoveLoadLists) {
   Write("varied.pgn", kVariedGame);
-  const std::string shared = (fs::path(VP_SHARED_DIR) / "data" / "pgn" / "club-games.pgn").string();
+  const std::string shared = (fs::path(VP_PGN_FIXTURES_DIR) / "club-games.pgn").string();
   game::GameTextStore store;
   ASSERT_TRUE(store.OpenGameText(shared));
   std::vector<std::pair<std::string, int>> games{{File("varied.pgn"), 0}};
@@ -283,6 +283,82 @@ TEST_F(FormatsWindow, CancelledSelectionLoadsNothing) {
   choice = -1;
   EXPECT_TRUE(f.LoadPGN(File("three.pgn")));
   EXPECT_EQ(MovesOf(f), (Lines{"e4"}));
+}
+
+TEST_F(FormatsWindow, TabsBetweenTokensReadEveryMove) {
+  Write("tabs.pgn", "[Event\t\"Tabs\"]\r\n[White\t\"Anna\"]\r\n\r\n"
+                    "1.\te4\te5\t2.\tNf3\t{develops}\tNc6\r\n3.\tBb5\ta6\t*\r\n");
+  TChessForm& f = MakeForm();
+  ASSERT_TRUE(f.LoadGame(File("tabs.pgn")));
+  EXPECT_EQ(MovesOf(f), (Lines{"e4", "e5", "Nf3", "Nc6", "Bb5", "a6"}));
+  EXPECT_EQ(f.GameInfo()[game::giEvent], "Tabs");
+  EXPECT_EQ(f.GameInfo()[game::giWhite], "Anna");
+  ASSERT_NE(f.PlyComment(2), nullptr);
+  EXPECT_EQ(*f.PlyComment(2), "develops");
+  EXPECT_TRUE(presenter_.Requests.empty());
+}
+
+const char* const kVariantGames =
+    "[Event \"One\"]\r\n\r\n1. e4 e5 *\r\n\r\n"
+    "[Event \"Fischer\"]\r\n[Variant \"Chess960\"]\r\n[SetUp \"1\"]\r\n"
+    "[FEN \"nrbkqbrn/pppppppp/8/8/8/8/PPPPPPPP/NRBKQBRN w GBgb - 0 1\"]\r\n\r\n1. d4 d5 *\r\n\r\n"
+    "[Event \"Three\"]\r\n[Variant \"Standard\"]\r\n\r\n1. c4 *\r\n\r\n"
+    "[Event \"Four\"]\r\n[Variant \"CHESS\"]\r\n\r\n1. Nf3 *\r\n\r\n"
+    "[Event \"Five\"]\r\n[Variant \"\"]\r\n\r\n1. g3 *\r\n\r\n"
+    "[Event \"Six\"]\r\n[Variant \"crazyhouse\"]\r\n\r\n1. e4 d5 *\r\n";
+
+// A variant game is refused by name and leaves the game on the board; the file's other
+// games, standard chess under any of its spellings, still load.
+TEST_F(FormatsWindow, ChessVariantsAreRefusedByName) {
+  Write("variants.pgn", kVariantGames);
+  TChessForm& f = MakeForm();
+  ASSERT_TRUE(Play("e2e4"));
+  for (int game : {1, 5}) {
+    choice = game;
+    EXPECT_TRUE(f.LoadPGN(File("variants.pgn")));
+    EXPECT_EQ(MovesOf(f), (Lines{"e4"})) << game;
+    EXPECT_NE(f.GameInfo()[game::giEvent], game == 1 ? "Fischer" : "Six");
+  }
+  EXPECT_TRUE(presenter_.Showed(1071, "Chess960"));
+  EXPECT_TRUE(presenter_.Showed(1071, "crazyhouse"));
+  EXPECT_EQ(presenter_.Requests.size(), 2u);
+  const struct {
+    int game;
+    Lines moves;
+  } standard[] = {{0, {"e4", "e5"}}, {2, {"c4"}}, {3, {"Nf3"}}, {4, {"g3"}}};
+  for (const auto& c : standard) {
+    choice = c.game;
+    EXPECT_TRUE(f.LoadPGN(File("variants.pgn")));
+    EXPECT_EQ(MovesOf(f), c.moves) << c.game;
+  }
+  EXPECT_EQ(offered.size(), 6u);
+  EXPECT_EQ(presenter_.Requests.size(), 2u);
+}
+
+// The moves before an unclosed comment or variation stay; the box names the line where
+// it opened, and the shortened game is no copy of its file.
+TEST_F(FormatsWindow, UnclosedCommentOrVariationIsTold) {
+  const struct {
+    const char* text;
+    int message;
+    const char* mark;
+    Lines moves;
+  } cases[] = {
+      {"[Event \"C\"]\r\n\r\n1. e4 e5 2. Nf3 Nc6\r\n3. Bb5 {a note\r\nthat never ends 3... a6 4. Ba4 *\r\n", 1072,
+       "{ (line 4 of the game file)", {"e4", "e5", "Nf3", "Nc6", "Bb5"}},
+      {"[Event \"V\"]\r\n\r\n1. e4 e5 (1... c5\r\n2. Nf3) 2. Nf3 (2. f4 exf4\r\n3. Nf3 *\r\n", 1073,
+       "( (line 4 of the game file)", {"e4", "e5", "Nf3"}},
+  };
+  for (const auto& c : cases) {
+    presenter_.Requests.clear();
+    Write("open.pgn", c.text);
+    TChessForm& f = MakeForm();
+    ASSERT_TRUE(f.LoadGame(File("open.pgn")));
+    EXPECT_EQ(MovesOf(f), c.moves) << c.mark;
+    EXPECT_TRUE(presenter_.Showed(c.message, c.mark)) << c.mark;
+    EXPECT_EQ(presenter_.Requests.size(), 1u) << c.mark;
+    EXPECT_EQ(f.GameName, "") << c.mark;
+  }
 }
 
 TEST_F(FormatsWindow, SetUpGameAndResultTokens) {
@@ -454,7 +530,7 @@ TEST_F(FormatsWindow, TheMoveListShowsTheWinnerOnceTheMateIsReported) {
   TChessForm& f = MakeForm();
   settings::Settings.OpenToEnd = true;
   f.show();
-  ASSERT_TRUE(f.LoadPGN((fs::path(VP_SHARED_DIR) / "data" / "pgn" / "club-games.pgn").string()));
+  ASSERT_TRUE(f.LoadPGN((fs::path(VP_PGN_FIXTURES_DIR) / "club-games.pgn").string()));
   // The state of the window between the last move's display and its report.
   f.Winner = White;
   f.GameOver = false;

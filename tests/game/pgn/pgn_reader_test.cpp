@@ -27,6 +27,7 @@ public:
     return true;
   }
   void Result(const std::string& token, std::size_t) override { events.push_back("=" + token); }
+  void Unclosed(char mark, std::size_t line) override { events.push_back("!" + std::string(1, mark) + std::to_string(line)); }
   Lines events, moves;
   std::vector<std::size_t> lines;
 
@@ -84,6 +85,22 @@ TEST(PgnMovePass, Table) {
       {"comment against a move, blanks inside", {"1. e4{good   move} e5"}, {"e4", "{good move}", "e5"}},
       {"a separate comment keeps its blanks", {"1. e4 {a   b} e5"}, {"e4", "{a   b}", "e5"}},
       {"rest-of-line comment against a move number", {"2.;rest   of  line"}, {"{rest of  line}"}},
+      // Tabs are blanks between tokens, as in other programs' PGN.
+      {"tabs between tokens", {"1.\te4\te5\t2.\tNf3\t{a\tnote}\tNc6\t*"},
+       {"e4", "e5", "Nf3", "{a\tnote}", "Nc6", "=*"}},
+      {"tabs around a variation, a glyph and an en-passant mark",
+       {"\t1.\te4\t(1.\td4)\t$1\te5\t2.\texd6\te.p.\tKf7\t"}, {"e4", "e5", "exd6", "Kf7"}},
+      {"tab after a move number written against the move", {"1.e4\te5\t2.Nf3"}, {"e4", "e5", "Nf3"}},
+      // A comment or variation that never closes is told with the line it opened on.
+      {"unclosed comment", {"1. e4 e5 {never closed", "2. Nf3 Nc6 *"},
+       {"e4", "e5", "{never closed}", "{2. Nf3 Nc6 *}", "!{0"}},
+      {"unclosed comment opened on a later line", {"1. e4", "e5 {x", "2. Nf3"}, {"e4", "e5", "{x}", "{2. Nf3}", "!{1"}},
+      {"unclosed variation", {"1. e4 (1. d4 d5", "2. c4 e6 *"}, {"e4", "!(0"}},
+      {"unclosed variation holding a closed one", {"1. e4 e5", "2. Nf3 (2. f4 (2. d4) exf4", "3. Nf3 *"},
+       {"e4", "e5", "Nf3", "!(1"}},
+      {"unclosed comment up to the next game",
+       {"[Event \"one\"]", "", "1. e4 {open", "", "[Event \"two\"]", "", "1. d4"}, {"e4", "{open}", "!{2"}},
+      {"closed over lines: nothing told", {"1. e4 {a", "b} (1. d4", "d5) e5"}, {"e4", "{a}", "{b}", "e5"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Events(c.text), c.events) << c.name;
 }
@@ -94,6 +111,14 @@ TEST(PgnMovePass, RefusedMoveEndsTheReading) {
   game::ReadPGNMoves(text, {0, 0, text.size()}, sink);
   EXPECT_EQ(sink.moves, (Lines{"e4", "e5"}));
   EXPECT_EQ(sink.lines, (std::vector<std::size_t>{0, 0}));
+}
+
+TEST(PgnMovePass, NothingIsToldAfterAResultOrARefusedMove) {
+  EXPECT_EQ(Events({"1. e4 1-0 {not read"}), (Lines{"e4", "=1-0"}));
+  RecordingSink sink(1);
+  const Lines text = {"1. e4 e5 {never closed", "2. Nf3"};
+  game::ReadPGNMoves(text, {0, 0, text.size()}, sink);
+  EXPECT_EQ(sink.events, (Lines{"e4"}));
 }
 
 TEST(PgnMovePass, GameStartingWithBlack) {
@@ -176,6 +201,34 @@ TEST(PgnTagPass, ChosenGameReplaysOnlyItsMoves) {
   ASSERT_EQ(first.History.Count(), 2);
   EXPECT_EQ(first.ResultToken, "1-0");
   EXPECT_EQ(ExportGame(first).Result, "1-0");
+}
+
+// Tag lines and move text of another program, with tabs wherever blanks may stand.
+TEST(PgnTagPass, TabsInTagsAndMoveTextLoadEveryMove) {
+  const Lines text = {"[Event\t\"Tabs\"]", "\t[White\t\"Anna\"]\t", "[SetUp\t\"1\"]",
+                      "[FEN\t\"4k3/8/8/8/8/8/4P3/4K3\tb\t-\t-\t0\t40\"]", "",
+                      "40...\tKd7\t41.\te4\tKe6\t42.\te5\t{a\tnote}\tKe7\t*"};
+  EXPECT_EQ(game::PGNGameList(text), (Lines{"1. Tabs; Anna"}));
+  const ReplayedGame g = ReplayPGN(text, 0);
+  EXPECT_TRUE(g.SetUp);
+  EXPECT_EQ(g.FirstPly, 79);
+  EXPECT_TRUE(g.Refused.empty());
+  EXPECT_EQ(ComputerMoves(g), (Lines{"e8d7", "e2e4", "d7e6", "e4e5", "e6e7"}));
+  EXPECT_EQ(g.ResultToken, "*");
+}
+
+TEST(PgnTagPass, VariantTag) {
+  const game::TPgnGameTags tags = game::ReadPGNTags(
+      {"[Event \"x\"]", "[Variant \" Chess960 \"]", "[FEN \"nrbkqbrn/pppppppp/8/8/8/8/PPPPPPPP/NRBKQBRN w GBgb - 0 1\"]"}, 0);
+  EXPECT_EQ(tags.Variant, "Chess960");
+  EXPECT_EQ(game::ReadPGNTags({"[Event \"x\"]"}, 0).Variant, "");
+  const struct {
+    const char* variant;
+    bool standard;
+  } cases[] = {{"", true},          {"Standard", true},  {"STANDARD", true},   {"chess", true},
+               {"Chess", true},     {"Chess960", false}, {"chess 960", false}, {"Fischerandom", false},
+               {"Crazyhouse", false}, {"Standard960", false}};
+  for (const auto& c : cases) EXPECT_EQ(game::IsStandardChessVariant(c.variant), c.standard) << c.variant;
 }
 
 TEST(PgnTagPass, ByteOrderMarkAndBlankLinesBeforeTheFirstGame) {

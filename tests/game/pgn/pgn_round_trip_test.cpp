@@ -1,4 +1,4 @@
-// Every game of the shared PGN files: loaded here, written here, loaded again with the
+// Every game of the PGN fixtures: loaded here, written here, loaded again with the
 // same moves, tags, comments and result; and what is written is read by pgn-extract
 // without an error and with the same moves.
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ using Lines = std::vector<std::string>;
 
 std::vector<fs::path> SharedPgnFiles() {
   std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(fs::path(VP_SHARED_DIR) / "data" / "pgn"))
+  for (const auto& entry : fs::directory_iterator(fs::path(VP_PGN_FIXTURES_DIR)))
     if (entry.path().extension() == ".pgn") files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   return files;

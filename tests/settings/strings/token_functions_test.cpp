@@ -28,11 +28,16 @@ TEST(TokenFunctions, Splitters) {
         {"last: separator absent", splitLastSlash, "  abc  ", "", "abc"},
         {"word", NextWord, " e4  e5 Nf3", "e4", "e5 Nf3"},
         {"word: last", NextWord, "e4", "e4", ""},
+        {"word: tab", NextWord, "e4\te5 Nf3", "e4", "e5 Nf3"},
+        {"word: tabs and blanks around", NextWord, "\t e4 \t\te5", "e4", "e5"},
+        {"word: FEN fields apart by tabs", NextWord, "8/8/8/8/8/8/8/K1k5\tw\t-", "8/8/8/8/8/8/8/K1k5", "w\t-"},
         {"epd", NextEPDOperation, "bm e4; id \"x\";", "bm e4", "id \"x\";"},
         {"pgn: three dots", NextPGNToken, "12...e5 13.Nf3", "12...", "e5 13.Nf3"},
         {"pgn: one dot", NextPGNToken, "1.e4 e5", "1.", "e4 e5"},
         {"pgn: number alone", NextPGNToken, "1. e4", "1.", " e4"},
         {"pgn: plain move", NextPGNToken, "Nf3 d5", "Nf3", "d5"},
+        {"pgn: tab after the number", NextPGNToken, "1.\te4\te5", "1.", " e4\te5"},
+        {"pgn: tab after the move", NextPGNToken, "Nf3\td5", "Nf3", "d5"},
         {"pgn: empty", NextPGNToken, "", "", ""},
         {"number: nag", NextNumber, "$12 x", "$12", "x"},
         {"number: first character taken whatever it is", NextNumber, "e4 e5", "e4", "e5"},
@@ -67,6 +72,7 @@ TEST(TokenFunctions, IsTagLine) {
         {"[Event]", "Event", false},        // the word keeps its "]"
         {"[Site \"x\"]", "Event", false}, {"Event \"x\"]", "Event", false}, {"", "Event", false},
         {"[ Event \"x\"]", "Event", true},
+        {"[Event\t\"x\"]", "Event", true}, {"[\tEvent\t\"x\"]", "Event", true},
     };
     for (const Case& c : cases) EXPECT_EQ(IsTagLine(c.line, c.tag), c.want) << c.line;
 }
