@@ -188,6 +188,9 @@ public:
   void ReactivateGame();
   void ActivateGame();
   void SetActiveTimer();
+  // The clock of the side to move becomes ActiveClock (the previous one stops); it is
+  // not started.
+  void SelectActiveClock();
   void StopActiveTimer();
   void StartActiveTimer();
   void SetFreeze();
