@@ -419,6 +419,9 @@ public:
   void AddToComment(const std::string& text);
   void SetCommentText(const std::string& text);
   std::string CommentBytes; // the comment panel's text as given, and as shown
+  // The box saying the comment panel has no room was shown since the working panel was
+  // last laid out.
+  bool CommentPanelWarned = false;
   QString CommentShown;
   void ShowCommentMemo();
   void HideCommentMemo();
