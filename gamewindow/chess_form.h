@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 #include <QPoint>
 #include <QMainWindow>
 
@@ -322,6 +323,9 @@ public:
   bool LoadPieceSet();
   bool NoPieceSet = false; // not even set 0 could load: the window is closing
   void ConfigurePieceImage(orv::TTransparentImage* image);
+  // A piece (type 1 to 6) of a colour (0 white, 1 black) as the piece set draws it, its
+  // transparent blue made transparent; a null picture without a piece set.
+  QPixmap PiecePicture(int piece, int colour) const;
   void SetPieceCaption(orv::TTransparentImage* image, const std::string& suffix);
   void MoveDelayPause();
   // The board panel's controls in order; an index names one of them.
