@@ -42,6 +42,7 @@ QLineEdit* NewEdit(QWidget* parent, const char* name, int maxChars) {
 
 TBoardSetDlg::TBoardSetDlg(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("BoardSetDlg"));
+  setProperty("HelpContext", kHelpContext);
   setWindowTitle(QStringLiteral("Initial Board Settings"));
   setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   auto* column = new QVBoxLayout(this);

@@ -55,6 +55,7 @@ TEntryPrompt& EntryPrompt() {
 int ShowPromoteDlg(QWidget* parent) {
   QDialog dialog(parent);
   dialog.setObjectName(QStringLiteral("PromoteDlg"));
+  dialog.setProperty("HelpContext", kPromoteHelpContext);
   dialog.setWindowTitle(QStringLiteral("Promotion"));
   dialog.setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   auto* row = new QHBoxLayout(&dialog);
@@ -100,6 +101,7 @@ int ShowPromoteDlg(QWidget* parent) {
 bool ShowEnterMoveDlg(QWidget* parent, const TEntryRequest& request, std::string& text) {
   QDialog dialog(parent);
   dialog.setObjectName(QStringLiteral("EnterMoveDlg"));
+  dialog.setProperty("HelpContext", request.HelpContext);
   dialog.setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   auto* column = new QVBoxLayout(&dialog);
   auto* heading = new QLabel(settings::ToQString(request.Heading), &dialog);
