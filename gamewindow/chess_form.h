@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 #include <QPoint>
 #include <QMainWindow>
 
@@ -188,6 +189,9 @@ public:
   void ReactivateGame();
   void ActivateGame();
   void SetActiveTimer();
+  // The clock of the side to move becomes ActiveClock (the previous one stops); it is
+  // not started.
+  void SelectActiveClock();
   void StopActiveTimer();
   void StartActiveTimer();
   void SetFreeze();
@@ -319,6 +323,9 @@ public:
   bool LoadPieceSet();
   bool NoPieceSet = false; // not even set 0 could load: the window is closing
   void ConfigurePieceImage(orv::TTransparentImage* image);
+  // A piece (type 1 to 6) of a colour (0 white, 1 black) as the piece set draws it, its
+  // transparent blue made transparent; a null picture without a piece set.
+  QPixmap PiecePicture(int piece, int colour) const;
   void SetPieceCaption(orv::TTransparentImage* image, const std::string& suffix);
   void MoveDelayPause();
   // The board panel's controls in order; an index names one of them.
@@ -416,6 +423,9 @@ public:
   void AddToComment(const std::string& text);
   void SetCommentText(const std::string& text);
   std::string CommentBytes; // the comment panel's text as given, and as shown
+  // The box saying the comment panel has no room was shown since the working panel was
+  // last laid out.
+  bool CommentPanelWarned = false;
   QString CommentShown;
   void ShowCommentMemo();
   void HideCommentMemo();

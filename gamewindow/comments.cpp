@@ -87,7 +87,8 @@ void TChessForm::ShowCommentMemo() {
   if (!WorkingPanel->isHidden()) {
     CommentMemo->setVisible(true);
     CommentMemo->setFocus();
-  } else {
+  } else if (!CommentPanelWarned) {
+    CommentPanelWarned = true;
     settings::ShowErrorMsg(kMsgNoCommentPanel, "");
   }
 }

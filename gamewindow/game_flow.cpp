@@ -104,6 +104,9 @@ void TChessForm::ActivateGame() {
   CancelClickMove();
   if (GameState == gsStopped) InitGameInfo();
   if (GameState != gsPlaying && GameState != gsHint) {
+    // Entering the playing state starts ActiveClock, which may still name the side to
+    // move of an earlier position.
+    SelectActiveClock();
     SetGameMode(gsPlaying);
     SetStrength();
   } else {
@@ -113,12 +116,15 @@ void TChessForm::ActivateGame() {
 }
 
 void TChessForm::SetActiveTimer() {
-  orv::TClockFace* clock = PlayerClocks[SideToMove()];
-  if (clock != ActiveClock) {
-    if (ActiveClock) ActiveClock->setRunning(false);
-    ActiveClock = clock;
-  }
+  SelectActiveClock();
   StartActiveTimer();
+}
+
+void TChessForm::SelectActiveClock() {
+  orv::TClockFace* clock = PlayerClocks[SideToMove()];
+  if (clock == ActiveClock) return;
+  if (ActiveClock) ActiveClock->setRunning(false);
+  ActiveClock = clock;
 }
 
 void TChessForm::StartActiveTimer() {

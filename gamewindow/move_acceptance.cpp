@@ -83,6 +83,9 @@ void TChessForm::AcceptLastMove() {
       LastPly = lastPly;
       Modified = modified;
       PlayerMode = mode;
+      // The list was drawn with the hint's move in it.
+      ResetMoveGrid();
+      FocusGrid();
       CommentMemo->setPlainText(settings::ToQString(comment));
       ApplyShowComment();
       UpdatePieces();

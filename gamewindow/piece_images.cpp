@@ -1,7 +1,9 @@
 // The piece set and the board texture, as files beside the program: loading them,
 // dressing piece images from the sheet, and the relayout that follows changed options.
 #include <QApplication>
+#include <QBitmap>
 #include <QImage>
+#include <QPixmap>
 #include <QThread>
 #include <QTimer>
 
@@ -88,6 +90,17 @@ void TChessForm::ConfigurePieceImage(orv::TTransparentImage* image) {
     image->setStretch(false);
     image->setAutoSize(true);
   }
+}
+
+QPixmap TChessForm::PiecePicture(int piece, int colour) const {
+  const settings::TPieceMetrics& m = Settings.PieceMetrics;
+  if (PieceBitmap.isNull() || piece < 1 || piece > 6 || m.PieceCellWidth <= 0 || m.PieceCellHeight <= 0) return {};
+  const int tag = piece | (colour ? 8 : 0);
+  const QImage cell = PieceBitmap.copy(PieceFrame(tag) * m.PieceCellWidth, PieceFilmstrip(tag) * m.PieceCellHeight,
+                                       m.PieceCellWidth, m.PieceCellHeight);
+  QPixmap picture = QPixmap::fromImage(cell);
+  picture.setMask(QBitmap::fromImage(cell.createMaskFromColor(qRgb(0, 0, 255), Qt::MaskInColor)));
+  return picture;
 }
 
 void TChessForm::RedrawBackground() {

@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 
 #include <ctime>
@@ -104,6 +105,9 @@ void TChessForm::FormCreate() {
   ActiveClock = nullptr;
   StandardStart = true;
   CurrentPly = -1;
+  // Nothing thinks yet, so there is nothing to stop.
+  Stop1->setEnabled(false);
+  StopButton->setEnabled(false);
 
   ReadParamSwitches();
 

@@ -124,6 +124,7 @@ void TChessForm::ResetWorkingPanel() {
   const bool shown =
       WorkingPanelShown(Settings.ShowWorking, Settings.ShowComment, WorkingPanel->y(), MovesPanel->y(), rowHeight);
   WorkingPanel->setVisible(shown);
+  CommentPanelWarned = false;
   const int bottom = (shown ? WorkingPanel->y() : MessagePanel->y()) - 4;
   MovesPanel->setGeometry(TurnPanel->x(), MovesPanel->y(), TurnPanel->width(), std::max(0, bottom - MovesPanel->y()));
   SizeMoveGrid(*this);

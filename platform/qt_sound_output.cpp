@@ -15,12 +15,6 @@
 
 namespace platform {
 
-namespace {
-// A sound whose length the header does not tell waits at most this long.
-constexpr int kUnknownLengthMs = 3000;
-constexpr int kWaitMarginMs = 400;
-}  // namespace
-
 QtSoundOutput::QtSoundOutput() : available_(!QMediaDevices::audioOutputs().isEmpty()) {}
 
 QtSoundOutput::~QtSoundOutput() = default;
@@ -57,15 +51,14 @@ bool QtSoundOutput::Play(const SoundRequest& request) {
   if (!available_) return false;
   if ((request.Flags & kSndNoStop) && current_ && current_->isPlaying()) return false;
   std::string path;
-  int lengthMs = kUnknownLengthMs;
+  int lengthMs = kUnknownWaveWaitMs;
   if (memory) {
     path = MemoryFile(request.Memory);
-    if (const int ms = WaveDurationMs(request.Memory)) lengthMs = ms;
+    lengthMs = SynchronousWaitMs(request.Memory);
   } else {
     if (!QFile::exists(QString::fromUtf8(request.File.c_str()))) return false;
     path = request.File;
-    if (const auto bytes = ReadFileBytes(path))
-      if (const int ms = WaveDurationMs(*bytes)) lengthMs = ms;
+    if (const auto bytes = ReadFileBytes(path)) lengthMs = SynchronousWaitMs(*bytes);
   }
   if (path.empty()) return false;
   QSoundEffect* effect = EffectFor(path);
@@ -76,18 +69,33 @@ bool QtSoundOutput::Play(const SoundRequest& request) {
   effect->play();
   if (request.Flags & kSndAsync) return true;
 
-  // Synchronous: wait for the end, for an error, or for the sound's length and a margin.
+  // Synchronous: wait for the end, for an error, or for the sound's own length counted
+  // from when it begins to sound (a sound still loading has not begun). A sound that
+  // never begins is given up after the wait for one of unknown length.
   QEventLoop loop;
   QTimer limit;
   limit.setSingleShot(true);
   QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-  QObject::connect(effect, &QSoundEffect::playingChanged, &loop, [&loop, effect] {
-    if (!effect->isPlaying() && effect->status() != QSoundEffect::Loading) loop.quit();
+  QTimer notStarted;
+  notStarted.setSingleShot(true);
+  QObject::connect(&notStarted, &QTimer::timeout, &loop, &QEventLoop::quit);
+  const auto startLimit = [&] {
+    notStarted.stop();
+    if (!limit.isActive()) limit.start(lengthMs);
+  };
+  QObject::connect(effect, &QSoundEffect::playingChanged, &loop, [&loop, effect, &startLimit] {
+    if (effect->isPlaying())
+      startLimit();
+    else if (effect->status() != QSoundEffect::Loading)
+      loop.quit();
   });
   QObject::connect(effect, &QSoundEffect::statusChanged, &loop, [&loop, effect] {
     if (effect->status() == QSoundEffect::Error) loop.quit();
   });
-  limit.start(lengthMs + kWaitMarginMs);
+  if (effect->isPlaying())
+    startLimit();
+  else
+    notStarted.start(kUnknownWaveWaitMs);
   loop.exec(QEventLoop::ExcludeUserInputEvents);
   const bool ok = effect->status() != QSoundEffect::Error;
   if (effect->isPlaying()) effect->stop();

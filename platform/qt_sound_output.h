@@ -1,6 +1,6 @@
 // The sound output on Qt Multimedia. Without an audio device every call fails at once;
-// a synchronous sound waits, handling no user input, at most its own length and a
-// little more, so no call can hang.
+// a synchronous sound waits, handling no user input, at most its own length from when
+// it begins to sound, so no call can hang.
 #pragma once
 
 #include <map>

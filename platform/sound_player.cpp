@@ -58,4 +58,9 @@ int WaveDurationMs(std::string_view wave) {
   return 0;
 }
 
+int SynchronousWaitMs(std::string_view wave) {
+  const int ms = WaveDurationMs(wave);
+  return ms > 0 ? ms : kUnknownWaveWaitMs;
+}
+
 }  // namespace platform

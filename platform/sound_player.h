@@ -43,4 +43,9 @@ bool SndSoundPlaying();
 // The playing time of a PCM wave image in milliseconds, 0 when the header cannot say.
 int WaveDurationMs(std::string_view wave);
 
+// How long a synchronous call waits for a wave once it sounds: exactly its playing time,
+// or kUnknownWaveWaitMs when the header cannot say, so that no call can hang.
+inline constexpr int kUnknownWaveWaitMs = 3000;
+int SynchronousWaitMs(std::string_view wave);
+
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "gamewindow/chess_form.h"
+#include "gamewindow/dialogs/help_page.h"
 
 namespace gamewindow {
 
@@ -72,7 +73,8 @@ bool IsMemoEditingKey(const QKeyEvent& key) {
   return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && (mods == Qt::NoModifier || mods == Qt::ShiftModifier);
 }
 
-// Double-clicks on the panels, the click on the freeze panel, and the memo's keys.
+// Double-clicks on the panels, the click on the freeze panel, the memo's keys, and F1: the
+// help of the window it is pressed in, as that window's Help button or item shows it.
 class TCommandFilter : public QObject {
 public:
   explicit TCommandFilter(TChessForm* form) : QObject(form), form_(form) {}
@@ -87,6 +89,19 @@ public:
         return true;
       }
       return false;
+    case QEvent::KeyPress: {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() != Qt::Key_F1 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+      QWidget* window = widget->window();
+      if (window == form_) {
+        if (!key->isAutoRepeat()) form_->HelpHelp1Click();
+        return true;
+      }
+      const int context = window->property("HelpContext").toInt();
+      if (context <= 0) return false;
+      if (!key->isAutoRepeat()) ShowHelpPage(window, form_->ProgramDir, context);
+      return true;
+    }
     case QEvent::MouseButtonPress:
       if (widget == form_->FreezePanel && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         form_->Freeze1Click();

@@ -10,9 +10,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "engine/engine_api.h"
 #include "gamewindow/chess_form.h"
+#include "gamewindow/core/game_modes.h"
 #include "gamewindow/dialogs/help_page.h"
 #include "settings/language/language_file.h"
+#include "settings/messages/message_boxes.h"
 #include "settings/qt/language_objects.h"
 #include "settings/qt/qt_text.h"
 
@@ -39,6 +42,7 @@ QLineEdit* NewEdit(QWidget* parent, const char* name, int maxChars) {
 
 TBoardSetDlg::TBoardSetDlg(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("BoardSetDlg"));
+  setProperty("HelpContext", kHelpContext);
   setWindowTitle(QStringLiteral("Initial Board Settings"));
   setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   auto* column = new QVBoxLayout(this);
@@ -143,7 +147,16 @@ void TBoardSetDlg::FormShow(const TChessForm& form) {
 
 void TBoardSetDlg::FormHide(TChessForm& form, int result) {
   if (result != QDialog::Accepted) return;
+  const std::int16_t firstPlyBefore = form.FirstPly;
+  const TPositionInfo infoBefore = form.PositionInfo;
   ApplyBoardSetValues(Values(), form.FirstPly, form.PositionInfo);
+  if (!EngineAcceptsPosition(&form.Board, &form.PositionInfo)) {
+    // The engine keeps the game it has, so the game keeps its counters and its record.
+    form.FirstPly = firstPlyBefore;
+    form.PositionInfo = infoBefore;
+    settings::ShowErrorMsg(kMsgEngineRefusesPosition, "");
+    return;
+  }
   form.InitGame(&form.Board, &form.PositionInfo);
   if (form.PositionInfo.Status == msNormal) {
     // The pieces may already end the game: a mate or stalemate shown as "Normal".

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +34,7 @@ protected:
   }
 };
 constexpr int kPromoteHelpContext = 5800;
+constexpr int kPromoteButtonSize = 72;
 
 // The main window's program folder holds the help pages.
 void ShowFormHelp(QWidget* dialog, int context) {
@@ -53,6 +55,7 @@ TEntryPrompt& EntryPrompt() {
 int ShowPromoteDlg(QWidget* parent) {
   QDialog dialog(parent);
   dialog.setObjectName(QStringLiteral("PromoteDlg"));
+  dialog.setProperty("HelpContext", kPromoteHelpContext);
   dialog.setWindowTitle(QStringLiteral("Promotion"));
   dialog.setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   auto* row = new QHBoxLayout(&dialog);
@@ -65,10 +68,20 @@ int ShowPromoteDlg(QWidget* parent) {
                                     {"RookBtn", "&Rook", ptRook},
                                     {"BishopBtn", "&Bishop", ptBishop},
                                     {"KnightBtn", "K&night", ptKnight}};
+  // The pictures are the current piece set's, in the colour of the side promoting.
+  auto* form = dynamic_cast<TChessForm*>(parent);
+  const int colour = form ? form->SideToMove() : 0;
   for (const Choice& c : kChoices) {
     auto* button = new QPushButton(QString::fromLatin1(c.caption), &dialog);
     button->setObjectName(QString::fromLatin1(c.name));
-    button->setMinimumSize(64, 64);
+    button->setMinimumSize(kPromoteButtonSize, kPromoteButtonSize);
+    if (form) {
+      const QPixmap picture = form->PiecePicture(c.piece, colour);
+      if (!picture.isNull()) {
+        button->setIcon(QIcon(picture));
+        button->setIconSize(picture.size());
+      }
+    }
     if (c.piece == ptQueen) button->setDefault(true);
     const int piece = c.piece;
     QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, piece] { dialog.done(piece); });
@@ -88,6 +101,7 @@ int ShowPromoteDlg(QWidget* parent) {
 bool ShowEnterMoveDlg(QWidget* parent, const TEntryRequest& request, std::string& text) {
   QDialog dialog(parent);
   dialog.setObjectName(QStringLiteral("EnterMoveDlg"));
+  dialog.setProperty("HelpContext", request.HelpContext);
   dialog.setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   auto* column = new QVBoxLayout(&dialog);
   auto* heading = new QLabel(settings::ToQString(request.Heading), &dialog);

@@ -1,6 +1,6 @@
-// How the window runs its own modal dialogs (board settings, options): exec() in the
-// program, a script of their own in tests, which fill the controls and close the dialog
-// with a result without blocking.
+// How the window runs its own modal dialogs (board settings, options, the file dialogs):
+// exec() in the program, a script of their own in tests, which fill the controls and
+// close the dialog with a result without blocking.
 #pragma once
 
 #include <functional>

@@ -103,6 +103,7 @@ TColourPrompt& ColourPrompt() {
 
 TOptionsDlg::TOptionsDlg(TChessForm& form) : QDialog(&form), form_(form) {
   setObjectName(QStringLiteral("OptionsDlg"));
+  setProperty("HelpContext", kHelpContext);
   setWindowTitle(QStringLiteral("Options"));
   setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   auto* column = new QVBoxLayout(this);

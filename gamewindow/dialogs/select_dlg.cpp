@@ -1,12 +1,19 @@
 #include "gamewindow/dialogs/select_dlg.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
 
 #include "game/core/game_text_store.h"
 #include "game/pgn/pgn_game_list.h"
@@ -45,7 +52,31 @@ TSelectDlg::TSelectDlg(QWidget* parent) : QDialog(parent) {
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
   connect(HelpBtn, &QPushButton::clicked, this, &TSelectDlg::HelpBtnClick);
   connect(ListBox1, &QListWidget::itemDoubleClicked, this, &TSelectDlg::ListBox1DblClick);
-  resize(480, 320);
+  resize(kMinWidth, kMinHeight);
+}
+
+namespace {
+// The width the window frame adds, once the window exists.
+int FrameWidth(const QWidget& w) {
+  const QWindow* window = w.windowHandle();
+  return window ? window->frameMargins().left() + window->frameMargins().right() : 0;
+}
+} // namespace
+
+void TSelectDlg::FitToEntries() {
+  int longest = 0;
+  const QFontMetrics metrics(ListBox1->font());
+  for (int i = 0; i < ListBox1->count(); ++i)
+    longest = std::max(longest, metrics.horizontalAdvance(ListBox1->item(i)->text()));
+  // The list's frame, its items' margins and a vertical scroll bar, and the dialog's
+  // margins around the list.
+  const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+  const int chrome = 2 * ListBox1->frameWidth() + 8 + style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                     margins.left() + margins.right();
+  int widest = QWIDGETSIZE_MAX;
+  if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
+    widest = screen->availableGeometry().width() - FrameWidth(*this);
+  resize(std::max(kMinWidth, std::min(longest + chrome, widest)), std::max(height(), kMinHeight));
 }
 
 bool TSelectDlg::LoadListFromStore(const game::GameTextStore& store) {
@@ -55,6 +86,7 @@ bool TSelectDlg::LoadListFromStore(const game::GameTextStore& store) {
 bool TSelectDlg::SetListItems(const std::vector<std::string>& items) {
   ListBox1->clear();
   for (const std::string& item : items) ListBox1->addItem(settings::ToQString(item));
+  FitToEntries();
   if (items.empty()) return false;
   ListBox1->setCurrentRow(0);
   return true;
@@ -66,6 +98,8 @@ void TSelectDlg::FormShow() { ListBox1->setFocus(); }
 
 void TSelectDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // The frame is known now.
+  FitToEntries();
   FormShow();
 }
 

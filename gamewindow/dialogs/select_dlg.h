@@ -23,6 +23,8 @@ class TSelectDlg : public QDialog {
 
 public:
   static constexpr int kHelpContext = 5000;
+  static constexpr int kMinWidth = 480;
+  static constexpr int kMinHeight = 320;
 
   explicit TSelectDlg(QWidget* parent = nullptr);
 
@@ -41,6 +43,9 @@ public:
   bool SetListItems(const std::vector<std::string>& items);
   // The selected line, or -1.
   int Selection() const;
+
+  // Wide enough for the longest line (never narrower than at first), within the screen.
+  void FitToEntries();
 
   void FormShow();
   void ListBox1DblClick();

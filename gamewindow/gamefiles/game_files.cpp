@@ -14,6 +14,7 @@
 #include "gamewindow/gamefiles/game_text_host.h"
 #include "gamewindow/chess_form.h"
 #include "gamewindow/commands/command_guard.h"
+#include "gamewindow/dialogs/modal_runner.h"
 #include "platform/dos_paths.h"
 #include "settings/messages/message_boxes.h"
 #include "settings/qt/qt_text.h"
@@ -165,7 +166,7 @@ std::string TChessForm::DefaultExtension() const { return game::DefaultExtension
 namespace {
 
 std::string RunFileDialog(QWidget* parent, const std::string& filter, int index, const std::string& suffix,
-                          bool save) {
+                          const std::string& gameName, bool save) {
   QFileDialog dialog(parent);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -184,7 +185,10 @@ std::string RunFileDialog(QWidget* parent, const std::string& filter, int index,
     });
   if (const auto dir = platform::ToHostPath(platform::GetCurrentDirectory()))
     dialog.setDirectory(settings::ToQString(*dir));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  // The game's own file is offered, in its folder.
+  if (!gameName.empty())
+    if (const auto path = platform::ToHostPath(gameName)) dialog.selectFile(settings::ToQString(*path));
+  if (ModalRunner()(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   std::string chosen = settings::FromQString(dialog.selectedFiles().front());
   if (save) chosen = game::NameWithFilterExtension(chosen, settings::FromQString(dialog.selectedNameFilter()));
   const auto slash = chosen.rfind('/');
@@ -195,11 +199,13 @@ std::string RunFileDialog(QWidget* parent, const std::string& filter, int index,
 } // namespace
 
 std::string TChessForm::RunOpenDialog() {
-  return RunFileDialog(this, OpenDialogFilter, FilterIndexOfExt(OpenDialogFilter), DefaultExtension(), false);
+  return RunFileDialog(this, OpenDialogFilter, FilterIndexOfExt(OpenDialogFilter), DefaultExtension(), GameName,
+                       false);
 }
 
 std::string TChessForm::RunSaveDialog() {
-  return RunFileDialog(this, SaveDialogFilter, FilterIndexOfExt(SaveDialogFilter), DefaultExtension(), true);
+  return RunFileDialog(this, SaveDialogFilter, FilterIndexOfExt(SaveDialogFilter), DefaultExtension(), GameName,
+                       true);
 }
 
 void TChessForm::Open1Click() {

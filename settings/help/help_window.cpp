@@ -160,8 +160,19 @@ void THelpWindow::ShowView(THelpView view, const QString& text) {
 
 void THelpWindow::FillIndex(const QString& start) {
   IndexList->clear();
-  for (const THelpIndexEntry& entry : index_)
-    if (entry.Keyword.startsWith(start.trimmed(), Qt::CaseInsensitive)) AddEntry(IndexList, entry.Keyword, entry.Page);
+  const QString typed = start.trimmed();
+  // A keyword of several pages is listed once, leading to its first page, with the
+  // titles of its pages indented under it.
+  for (qsizetype i = 0, next = 0; i < index_.size(); i = next) {
+    QList<int> pages;
+    for (next = i; next < index_.size() && index_[next].Keyword.compare(index_[i].Keyword, Qt::CaseInsensitive) == 0;
+         ++next)
+      if (!pages.contains(index_[next].Page)) pages << index_[next].Page;
+    if (!index_[i].Keyword.startsWith(typed, Qt::CaseInsensitive)) continue;
+    AddEntry(IndexList, index_[i].Keyword, pages.front());
+    if (pages.size() > 1)
+      for (int page : pages) AddEntry(IndexList, QStringLiteral("    ") + pages_[page].Title, page);
+  }
   if (IndexList->count() > 0) IndexList->setCurrentRow(0);
 }
 

@@ -184,3 +184,32 @@ TEST_F(Layout, NarrationColumnBesideTheStatus) {
 }
 
 } // namespace
+
+namespace {
+
+// Squares of 20 leave the working panel, and the comment panel in it, no room: the
+// box that says so comes once, not at every commented ply, until the layout changes.
+TEST_F(Layout, AHiddenCommentPanelIsReportedOncePerLayout) {
+  TChessForm& f = MakeForm();
+  Settings.ShowComment = true;
+  Settings.SquareSize = 20;
+  f.ResizeForm();
+  ASSERT_TRUE(f.WorkingPanel->isHidden());
+  const std::string box = Message(1008);
+  for (const char* move : {"e2e4", "e7e5", "g1f3", "b8c6", "f1b5"}) {
+    if (f.CurrentPly >= 0) f.AddToComment(std::string("after ") + move);
+    ASSERT_TRUE(Play(move));
+  }
+  const auto stepThrough = [&] {
+    for (int ply = 1; ply <= 4; ++ply) f.GotoMove(ply, false);
+  };
+  stepThrough();
+  EXPECT_EQ(Boxes(box), 1);
+  stepThrough();
+  EXPECT_EQ(Boxes(box), 1);
+  f.ResizeForm();
+  stepThrough();
+  EXPECT_EQ(Boxes(box), 2);
+}
+
+} // namespace

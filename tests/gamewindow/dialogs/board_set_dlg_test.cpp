@@ -1,6 +1,8 @@
 #include "dialog_fixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -115,6 +117,32 @@ TEST_F(BoardSettings, MateShowsNormalAndIsReported) {
   EXPECT_EQ(f.PositionInfo.Status, msMate);
   EXPECT_TRUE(f.GameOver);
   EXPECT_FALSE(f.StatusMessage.empty());
+}
+
+// The engine refuses an occupied en-passant square: the game goes on as it was, with
+// its counters and its record.
+TEST_F(BoardSettings, RefusedPositionKeepsTheGame) {
+  TChessForm& f = MakeForm();
+  const TPositionInfo before = f.PositionInfo;
+  Script<TBoardSetDlg>([](TBoardSetDlg& dlg) {
+    dlg.EnPassantEdit->setText(QStringLiteral("e2"));
+    dlg.FirstMoveEdit->setText(QStringLiteral("5"));
+    return int(QDialog::Accepted);
+  });
+  f.SetBoardState1Click();
+  EXPECT_TRUE(presenter_.Showed(1009));
+  EXPECT_EQ(f.FirstPly, 0);
+  EXPECT_EQ(f.LastPly, 0);
+  EXPECT_EQ(f.CurrentPly, -1);
+  EXPECT_TRUE(SamePositionInfo(f.PositionInfo, before));
+  EXPECT_TRUE(f.StandardStart);
+
+  ASSERT_TRUE(Play("e2e4"));
+  EXPECT_EQ(f.LastPly, 1);
+  EXPECT_EQ(f.CurrentPly, 0);
+  f.CopyGame1Click();
+  EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("1. e4")))
+      << QApplication::clipboard()->text().toStdString();
 }
 
 // From the board's set-up mode: the dialog states castling rights and the side to move,

@@ -166,7 +166,7 @@ TEST_F(OpeningsTest, TheNarrationAndFenPanelsFollowThePosition) {
             "FEN: rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
   ASSERT_TRUE(Play("e2e4"));
   form.UpdateTurnStatus();
-  EXPECT_NE(Narration().find("Material is level, with 39 points on each side."), std::string::npos) << Narration();
+  EXPECT_NE(Narration().find("Material is level: each side has material worth 39."), std::string::npos) << Narration();
   EXPECT_NE(Narration().find("White may still castle on either side."), std::string::npos);
   EXPECT_EQ(form.LayoutMemo->toPlainText().toStdString(),
             "FEN: rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");

@@ -1,6 +1,8 @@
 #include "play_fixture.h"
 
+#include <QImage>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 
 #include "settings/store/settings_record.h"
 
@@ -104,6 +106,35 @@ TEST_F(AcceptanceTest, HintLeavesTheHistoryAlone) {
   EngineGetBoard(after);
   EXPECT_TRUE(SameBoard(before, after));
   ExpectBoardMatchesEngine();
+}
+
+// After a hint the move list shows what it showed before: the start of a new game, or
+// a game stepped back with its redo moves still listed.
+TEST_F(AcceptanceTest, HintLeavesTheMoveListAsItWas) {
+  struct Case {
+    std::vector<std::string> moves;
+    int backTo;
+  };
+  const Case cases[] = {{{}, -1}, {{"b3", "e5"}, 0}, {{"b3", "e5"}, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.moves.size() << " moves, back to " << c.backTo);
+    TChessForm& form = c.moves.empty() ? Open() : TwoPlayers();
+    settings::Settings.SearchDepth = 1;
+    for (const std::string& m : c.moves) ASSERT_TRUE(Enter(m));
+    if (form.CurrentPly != c.backTo) form.GotoMove(c.backTo + 1, false);
+    ASSERT_EQ(form.CurrentPly, c.backTo);
+    const std::int16_t last = form.LastPly;
+    Flush();
+    const QImage before = form.DrawGrid->viewport()->grab().toImage();
+    const int rows = form.DrawGrid->rowCount();
+    form.Hint1Click();
+    ASSERT_TRUE(IdleUntil([&] { return form.GameState != gsHint && !form.ShowingHint; }));
+    Flush();
+    EXPECT_EQ(form.CurrentPly, c.backTo);
+    EXPECT_EQ(form.LastPly, last);
+    EXPECT_EQ(form.DrawGrid->rowCount(), rows);
+    EXPECT_EQ(form.DrawGrid->viewport()->grab().toImage(), before);
+  }
 }
 
 TEST_F(AcceptanceTest, ResignAndDrawWords) {

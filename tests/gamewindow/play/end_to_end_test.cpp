@@ -7,6 +7,7 @@
 
 #include <chrono>
 
+#include "gamewindow/dialogs/entry_dialogs.h"
 #include "settings/store/settings_record.h"
 
 using namespace gamewindow;
@@ -92,6 +93,39 @@ TEST_F(PlayTest, DragThroughTheWindowRouting) {
   EXPECT_EQ(form.CurrentPly, 0);
   EXPECT_NE(PieceAt("e4"), nullptr);
   EXPECT_FALSE(form.DragPiece->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// A position entered after the computer's move gives White the move again: Computer
+// Move then runs White's clock, not the one of the side that was to move before.
+TEST_F(PlayTest, ComputerMoveFromAnEnteredPositionRunsTheMoversClock) {
+  TChessForm& form = Open();
+  settings::Settings.SearchDepth = 1;
+  form.AnimationDelay = [](std::int32_t) {};
+  form.SetGamePlay(pmPlayBlack);
+  ASSERT_TRUE(IdleUntil([&] { return form.CurrentPly == 0; }));
+  ASSERT_EQ(form.ActiveClock, form.BlackClockFace);
+
+  EntryPrompt() = [](QWidget*, const TEntryRequest&, std::string& text) {
+    text = "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1";
+    return true;
+  };
+  form.EnterPosition1Click(); // the changed game is given up: the box says OK
+  ASSERT_EQ(form.GameState, gsStopped);
+  ASSERT_EQ(form.SideToMove(), 0);
+  const std::int64_t blackBefore = form.BlackClockFace->fullTime();
+  form.ComputerMove1Click();
+  EXPECT_EQ(form.ActiveClock, form.WhiteClockFace);
+  EXPECT_TRUE(form.WhiteClockFace->running());
+  EXPECT_FALSE(form.BlackClockFace->running());
+
+  clockOffsetMs_ += 2000;
+  ASSERT_TRUE(IdleUntil([&] { return form.CurrentPly == form.FirstPly; }));
+  EXPECT_GE(form.WhiteClockFace->fullTime(), 2000);
+  EXPECT_EQ(form.BlackClockFace->fullTime(), blackBefore);
 }
 
 } // namespace

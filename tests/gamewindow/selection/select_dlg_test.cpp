@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -133,6 +134,35 @@ TEST_F(SelectDlgTest, ListsEveryGameOfTheStoreNumberedByItsEventTags) {
   EXPECT_FALSE(dialog.LoadListFromStore(store));
   EXPECT_EQ(dialog.ListBox1->count(), 0);
   EXPECT_EQ(dialog.Selection(), -1);
+}
+
+// The list shows its longest line whole, and the dialog stays within the screen.
+TEST_F(SelectDlgTest, TheListIsAsWideAsItsLongestLine) {
+  const std::string line = "12. Zonal Tournament at Some Long Town Name in 1998; Alphason vs Betason 1/2-1/2";
+  struct Case {
+    Lines items;
+    bool wide; // the longest line does not fit the first size
+    bool screenWide; // nor the screen
+  } const cases[] = {{{"1. Club; Alpha vs Beta 1-0"}, false, false},
+                     {{"1. Short", line}, true, false},
+                     {{"1. Short", std::string(400, 'W')}, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.items.back());
+    TSelectDlg dialog;
+    ASSERT_TRUE(dialog.SetListItems(c.items));
+    dialog.show();
+    QApplication::processEvents();
+    const QRect screen = dialog.screen()->availableGeometry();
+    const int longest = dialog.ListBox1->fontMetrics().horizontalAdvance(settings::ToQString(c.items.back()));
+    if (!c.wide) EXPECT_EQ(dialog.width(), TSelectDlg::kMinWidth);
+    if (c.screenWide) {
+      EXPECT_LE(dialog.frameGeometry().width(), screen.width());
+      EXPECT_GT(dialog.width(), TSelectDlg::kMinWidth);
+    } else {
+      EXPECT_GE(dialog.ListBox1->viewport()->width(), longest);
+    }
+    EXPECT_GE(dialog.height(), TSelectDlg::kMinHeight);
+  }
 }
 
 TEST_F(SelectDlgTest, FormTextsAndShowingFocusesTheList) {

@@ -74,6 +74,36 @@ TEST_F(HelpWindowTest, IndexJumpsToTheTypedWord) {
   EXPECT_EQ(window.CurrentPage(), "300.html");
 }
 
+// A keyword on two pages (in any case) is one line, with each page's title under it.
+TEST_F(HelpWindowTest, AKeywordOfSeveralPagesIsListedOnce) {
+  Write("5800.html", "<html><head><title>Promotion</title><meta name=\"keywords\" content=\"pawn, queen, pawn\">"
+                     "</head><body><p>A pawn becomes a queen.</p></body></html>");
+  THelpWindow window(folder_, {});
+  EXPECT_EQ(Items(window.IndexList), (QStringList{"castling", "keys", "library", "menus", "Pawn", "    Rules",
+                                                  "    Promotion", "PGN", "queen"}));
+  window.IndexList->itemClicked(window.IndexList->item(6));
+  EXPECT_EQ(window.CurrentPage(), "5800.html");
+  window.IndexList->itemClicked(window.IndexList->item(4));
+  EXPECT_EQ(window.CurrentPage(), "300.html");
+  window.ShowView(THelpView::Index, "q");
+  EXPECT_EQ(Items(window.IndexList), (QStringList{"queen"}));
+}
+
+// The shipped help: no line of its index appears twice.
+TEST_F(HelpWindowTest, TheProgramsIndexListsEveryLineOnce) {
+  THelpWindow window(QStringLiteral(VP_SOURCE_DIR "/data/help"), {});
+  QStringList seen;
+  QString keyword;
+  for (const QString& item : Items(window.IndexList)) {
+    if (!item.startsWith(QLatin1Char(' '))) keyword = item;
+    const QString line = item.startsWith(QLatin1Char(' ')) ? keyword + " /" + item : item;
+    EXPECT_FALSE(seen.contains(line, Qt::CaseInsensitive)) << line.toStdString();
+    seen << line;
+  }
+  EXPECT_TRUE(seen.contains("bishop"));
+  EXPECT_TRUE(seen.contains("contents"));
+}
+
 TEST_F(HelpWindowTest, SearchFindsPagesWithEveryWord) {
   THelpWindow window(folder_, {});
   window.ShowView(THelpView::Search, "pgn game");
