@@ -154,7 +154,9 @@ TEST_F(SelectDlgTest, TheListIsAsWideAsItsLongestLine) {
     QApplication::processEvents();
     const QRect screen = dialog.screen()->availableGeometry();
     const int longest = dialog.ListBox1->fontMetrics().horizontalAdvance(settings::ToQString(c.items.back()));
-    if (!c.wide) EXPECT_EQ(dialog.width(), TSelectDlg::kMinWidth);
+    if (!c.wide) {
+      EXPECT_EQ(dialog.width(), TSelectDlg::kMinWidth);
+    }
     if (c.screenWide) {
       EXPECT_LE(dialog.frameGeometry().width(), screen.width());
       EXPECT_GT(dialog.width(), TSelectDlg::kMinWidth);
