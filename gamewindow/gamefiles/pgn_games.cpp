@@ -142,18 +142,23 @@ bool TChessForm::LoadPGN(const std::string& fileName) {
   static game::PgnGameIndex index;
   index.Update(GameText);
   const std::vector<game::TPgnGameSpan>& games = index.Games();
-  const int chosen = ChooseFromList(this, index.List());
-  if (chosen < 0 || std::size_t(chosen) >= games.size()) {
-    if (!KeepLibrary()) GameText.ClearGameText();
-    return true;
-  }
-  const game::TPgnGameTags tags = game::ReadPGNTags(lines, games[std::size_t(chosen)]);
-  // A variant's start position and castling mean something else in standard chess:
-  // read as a standard game, it would be saved as a different game.
-  if (!game::IsStandardChessVariant(tags.Variant)) {
+  game::TPgnGameTags tags;
+  for (;;) {
+    const int chosen = ChooseFromList(this, index.List());
+    if (chosen < 0 || std::size_t(chosen) >= games.size()) {
+      if (!KeepLibrary()) GameText.ClearGameText();
+      return true;
+    }
+    tags = game::ReadPGNTags(lines, games[std::size_t(chosen)]);
+    if (game::IsStandardChessVariant(tags.Variant)) break;
+    // A variant's start position and castling mean something else in standard chess:
+    // read as a standard game, it would be saved as a different game. The list comes
+    // back so that another of the file's games can be chosen.
     settings::ShowErrorMsg(kMsgChessVariant, tags.Variant);
-    if (!KeepLibrary()) GameText.ClearGameText();
-    return true;
+    if (games.size() < 2) {
+      if (!KeepLibrary()) GameText.ClearGameText();
+      return true;
+    }
   }
 
   SetGameName(fileName);

@@ -32,7 +32,10 @@ protected:
     gamewindow::GameSelector() = [this](QWidget*, const Lines& items, bool& keep) {
       offered = items;
       keep = keepChoice;
-      return choice;
+      if (choices.empty()) return choice;
+      const int next = choices.front();
+      choices.erase(choices.begin());
+      return next;
     };
   }
   void TearDown() override {
@@ -62,6 +65,7 @@ protected:
 
   Lines offered;
   int choice = 0;
+  std::vector<int> choices;  // taken one by one before choice, when the list is shown again
   bool keepChoice = false;
 };
 
@@ -313,15 +317,20 @@ TEST_F(FormatsWindow, ChessVariantsAreRefusedByName) {
   Write("variants.pgn", kVariantGames);
   TChessForm& f = MakeForm();
   ASSERT_TRUE(Play("e2e4"));
-  for (int game : {1, 5}) {
-    choice = game;
-    EXPECT_TRUE(f.LoadPGN(File("variants.pgn")));
-    EXPECT_EQ(MovesOf(f), (Lines{"e4"})) << game;
-    EXPECT_NE(f.GameInfo()[game::giEvent], game == 1 ? "Fischer" : "Six");
-  }
+  // Refused, the list comes back; cancelling it keeps the game on the board.
+  choices = {1, 5, -1};
+  EXPECT_TRUE(f.LoadPGN(File("variants.pgn")));
+  EXPECT_EQ(MovesOf(f), (Lines{"e4"}));
+  EXPECT_TRUE(choices.empty());
   EXPECT_TRUE(presenter_.Showed(1071, "Chess960"));
   EXPECT_TRUE(presenter_.Showed(1071, "crazyhouse"));
   EXPECT_EQ(presenter_.Requests.size(), 2u);
+  // A standard game chosen after a refusal loads.
+  choices = {1, 3};
+  EXPECT_TRUE(f.LoadPGN(File("variants.pgn")));
+  EXPECT_EQ(MovesOf(f), (Lines{"Nf3"}));
+  EXPECT_EQ(presenter_.Requests.size(), 3u);
+  presenter_.Requests.clear();
   const struct {
     int game;
     Lines moves;
@@ -332,7 +341,7 @@ TEST_F(FormatsWindow, ChessVariantsAreRefusedByName) {
     EXPECT_EQ(MovesOf(f), c.moves) << c.game;
   }
   EXPECT_EQ(offered.size(), 6u);
-  EXPECT_EQ(presenter_.Requests.size(), 2u);
+  EXPECT_TRUE(presenter_.Requests.empty());
 }
 
 // The moves before an unclosed comment or variation stay; the box names the line where
