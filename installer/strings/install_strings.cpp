@@ -101,3 +101,20 @@ int32_t FileSizeOfName(std::string_view name) {
     if (size > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
     return int32_t(size);
 }
+
+std::string ShowableText(std::string_view text, std::size_t maxLength) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string shown;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        const bool undefined = c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+        std::string piece(1, ch);
+        if (c < 0x20 || c == 0x7F || undefined) piece = {'\\', 'x', kHex[c >> 4], kHex[c & 15]};
+        if (shown.size() + piece.size() > maxLength) {
+            shown += "...";
+            break;
+        }
+        shown += piece;
+    }
+    return shown;
+}

@@ -55,3 +55,8 @@ int PosNoCase(std::string_view search, std::string_view text);
 
 // Size in bytes of the named file (read access only); 0 when it cannot be opened.
 int32_t FileSizeOfName(std::string_view name);
+
+// A text read from a file as a message box can show it: printable characters as they
+// are, every other byte (control codes, codes Windows-1252 leaves undefined) as \xHH;
+// cut to maxLength characters, "..." marking the cut.
+std::string ShowableText(std::string_view text, std::size_t maxLength = 80);
