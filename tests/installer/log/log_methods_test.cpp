@@ -162,6 +162,45 @@ TEST_F(LogTest, UnknownLinesFailButEverythingElseIsUndoneAndKept) {
   EXPECT_EQ(ReadDosFile("C:\\PROG\\UNINSTAL.LOG"), "REGISTRY HKLM\\X\r\nINI\r\nDIR C:\\PROG\r\n");
 }
 
+// A log whose text was cut short, or holds a line no install writes: the line is
+// reported, everything else is undone, and the log stays with that line as it was.
+TEST_F(LogTest, ALineThatCannotBeReadIsReportedAndKept) {
+  const struct {
+    const char* what;
+    std::string text;
+    std::string kept;
+  } cases[] = {
+      {"cut mid-line", "DIR C:\\PROG\r\nFILE C:\\PROG\\A.DAT\r\nFILE C:\\PROG\\B.D",
+       "DIR C:\\PROG\r\nFILE C:\\PROG\\B.D"},
+      {"binary line", "DIR C:\\PROG\r\nFILE C:\\PROG\\A.DAT\r\nFILE C:\\PROG\\B.DAT\x01\x02\r\n",
+       "FILE C:\\PROG\\B.DAT\x01\x02\r\nDIR C:\\PROG\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    user.Boxes.clear();
+    WriteDosFile("C:\\PROG\\A.DAT", "a");
+    WriteDosFile("C:\\PROG\\B.DAT", "b");
+    WriteDosFile("C:\\PROG\\UNINSTAL.LOG", c.text);
+    TMainWindow1& w = Window();
+    w.MainDir = "C:\\PROG";
+    w.UninstallProgram();
+    EXPECT_FALSE(Exists("C:\\PROG\\A.DAT"));
+    EXPECT_TRUE(Exists("C:\\PROG\\B.DAT"));
+    EXPECT_EQ(user.BoxNumbers(), (std::vector<int32_t>{143, 142, 0}));
+    EXPECT_EQ(user.Boxes[1].Text, "Unable to read or write installation log file C:\\PROG\\UNINSTAL.LOG.");
+    EXPECT_EQ(LastBox(), "Uninstallation not completed.");
+    EXPECT_FALSE(w.UninstallSucceeded);
+    EXPECT_EQ(ReadDosFile("C:\\PROG\\UNINSTAL.LOG"), c.kept);
+    // Run again, the uninstall still cannot read it.
+    user.Boxes.clear();
+    TMainWindow1& again = Window();
+    again.MainDir = "C:\\PROG";
+    again.UninstallProgram();
+    EXPECT_EQ(LastBox(), "Uninstallation not completed.");
+    EXPECT_EQ(ReadDosFile("C:\\PROG\\UNINSTAL.LOG"), c.kept);
+  }
+}
+
 TEST_F(LogTest, PathsOutsideTheDrivesAreRefused) {
   installer::archive::testing::TempDir outside;
   const fs::path victim = outside.path() / "victim.txt";

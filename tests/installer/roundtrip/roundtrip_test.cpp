@@ -463,4 +463,46 @@ TEST_F(RoundTrip, FailedCopiesLeaveTheSystemFilesAlone) {
     EXPECT_TRUE(system.FontsAdded.empty());
 }
 
+// The data archive damaged: 4 KB of 0xFF written over its middle, or the file cut short.
+struct ArchiveDamage {
+    const char* what;
+    std::size_t at;
+    std::size_t overwrite;  // bytes of 0xFF from `at`; 0: the file ends at `at`
+};
+
+class BrokenArchive : public RoundTrip, public ::testing::WithParamInterface<ArchiveDamage> {};
+
+TEST_P(BrokenArchive, IsReportedAndTheInstallIsNotCompleted) {
+    const ArchiveDamage& d = GetParam();
+    const fs::path archive = fs::path(drives_) / "a" / "VRD16.ORV";
+    std::string bytes = ReadDosFile("A:\\VRD16.ORV");
+    ASSERT_GT(bytes.size(), d.at + d.overwrite);
+    if (d.overwrite) bytes.replace(d.at, d.overwrite, std::string(d.overwrite, '\xFF'));
+    else bytes.resize(d.at);
+    WriteDosFile("A:\\VRD16.ORV", bytes);
+    before_ = Take();
+
+    ScriptedUser who;
+    Install(who);
+    EXPECT_FALSE(lastInstalled_);
+    EXPECT_EQ(who.Boxes.back().Text, "Installation not completed.");
+    // The member that could not be read is named, in text a box can show.
+    bool named = false;
+    for (const TBoxRecord& box : who.Boxes) {
+        for (const char c : box.Text)
+            EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 && c != '\r' && c != '\n') << box.Text;
+        named |= box.Kind == TBoxKind::Error && box.Text.rfind("A:\\VRD16.ORV", 0) == 0 &&
+                 box.Text.size() > 20 && box.Text.find(" invalid.") != std::string::npos;
+    }
+    EXPECT_TRUE(named);
+    EXPECT_EQ(ReadDosFile("C:\\WINDOWS\\WIN.INI"), kWinIni);
+    EXPECT_EQ(ReadDosFile("C:\\WINDOWS\\SYSTEM.INI"), kSystemIni);
+    ASSERT_TRUE(Uninstall());
+    EXPECT_EQ(Unexpected(Differences()), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(RoundTrip, BrokenArchive,
+                         ::testing::Values(ArchiveDamage{"overwritten", 200000, 4096, },
+                                           ArchiveDamage{"cut", 300000, 0}));
+
 }  // namespace
