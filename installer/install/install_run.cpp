@@ -122,13 +122,15 @@ void TMainWindow1::InstallProgram(bool full) {
     }
     Installed = DirAccessible(MainDir);
 
+    // Files the uninstall removes by name are those the product writes as it runs. Found
+    // before the product was ever installed here, they are the user's: kept in a backup,
+    // they come back with the uninstall.
+    const bool earlierInstall = !LogName.empty() && platform::FileExists(MakeAbsolute(MainDir, LogName));
     OpenLogFile();
     Status.InitStatusBar(ClampKB(total));
 
-    // Files the uninstall removes by name (those the product writes as it runs) that are
-    // there already are the user's: kept in a backup, they come back with the uninstall.
     for (const TScriptItem& item : RemoveList) {
-        if (!Evaluate(item.Condition)) continue;
+        if (earlierInstall || !Evaluate(item.Condition)) continue;
         std::string file = item.Text;
         FileReplaceAll(file);
         if (platform::FileExists(file) && installer::system::HostPathOnDrives(file)) KeepReplacedFile(file);

@@ -420,7 +420,14 @@ INSTANTIATE_TEST_SUITE_P(
                       KillPoint{"Unpacking ", 60, 0, true, false}, KillPoint{"Expanding ", 1, 0, false, false},
                       KillPoint{"Copying INSTAL16.EXE", 1, 3, false, true},
                       KillPoint{"Copying INSTAL16.EXE", 1, 3, true, true}, KillPoint{"Updating INI", 1, 0, false, false},
-                      KillPoint{"Updating Program Manager", 1, 0, true, false}));
+                      KillPoint{"Updating Program Manager", 1, 0, true, false}),
+    [](const ::testing::TestParamInfo<KillPoint>& info) {
+        std::string name;
+        for (const char* c = info.param.process; *c; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+        return name + std::to_string(info.param.occurrence) + "Plus" + std::to_string(info.param.after) +
+               (info.param.secondInstall ? "ThenAgain" : "") + "_" + std::to_string(info.index);
+    });
 
 TEST_F(RoundTrip, TheUsersFilesOfInstalledNamesComeBackAfterTheUninstall) {
     // Left by an earlier copy of the product: the game, its settings, a data file.
@@ -502,7 +509,8 @@ TEST_P(BrokenArchive, IsReportedAndTheInstallIsNotCompleted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RoundTrip, BrokenArchive,
-                         ::testing::Values(ArchiveDamage{"overwritten", 200000, 4096, },
-                                           ArchiveDamage{"cut", 300000, 0}));
+                         ::testing::Values(ArchiveDamage{"Overwritten", 200000, 4096},
+                                           ArchiveDamage{"Cut", 300000, 0}),
+                         [](const ::testing::TestParamInfo<ArchiveDamage>& info) { return info.param.what; });
 
 }  // namespace
