@@ -17,13 +17,13 @@ class WindowArchiveHost : public installer::archive::OrvHost {
     const auto host = installer::system::HostPathOnDrives(dosFile);
     return host ? host->string() : std::string();
   }
+  // Names come from the archive's bytes: shown only as text a window can show.
   void Unpacking(const std::string& member) override {
-    w_.Status.AddStatusProc(w_.MessageText(122), member);
+    w_.Status.AddStatusProc(w_.MessageText(122), ShowableText(member));
   }
   bool LogNewFile(const std::string& dosFile) override { return w_.AddLogFile("FILE " + dosFile); }
   bool KeepExisting(const std::string& dosFile) override { return w_.KeepReplacedFile(dosFile); }
   void AddToGauge(int32_t bytes) override { w_.Status.AddStatusBarTemp(bytes); }
-  // Names come from the archive's bytes: shown only as text a box can show.
   void RefusedName(const std::string& member) override { w_.WriteError(125, ShowableText(member)); }
   void UnreadableMember(const std::string& member) override {
     w_.WriteError(125, member.empty() ? archive_ : archive_ + ": " + ShowableText(member));

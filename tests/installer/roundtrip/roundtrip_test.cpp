@@ -502,6 +502,10 @@ TEST_P(BrokenArchive, IsReportedAndTheInstallIsNotCompleted) {
                  box.Text.size() > 20 && box.Text.find(" invalid.") != std::string::npos;
     }
     EXPECT_TRUE(named);
+    // So is every line of the progress box.
+    for (const std::string& line : who.ProgressLog)
+        for (const char c : line)
+            EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 && c != '\r' && c != '\n') << line;
     EXPECT_EQ(ReadDosFile("C:\\WINDOWS\\WIN.INI"), kWinIni);
     EXPECT_EQ(ReadDosFile("C:\\WINDOWS\\SYSTEM.INI"), kSystemIni);
     ASSERT_TRUE(Uninstall());
