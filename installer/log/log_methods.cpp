@@ -200,6 +200,13 @@ void TMainWindow1::OpenLogFile() {
     std::vector<std::string> loaded;
     if (!host || !ReadLogLines(*host, loaded, &LogLastLineCut)) {
       WriteError(142, LogName);
+      // An install run goes on without a log it could write to: nothing it would log
+      // is done, and the file is left as it is.
+      if (!Uninstalling) {
+        LogAppending = true;
+        LogWriteFailed = true;
+        LogHostFile.clear();
+      }
       return;
     }
     loaded.insert(loaded.end(), fresh.begin(), fresh.end());
@@ -227,7 +234,7 @@ void TMainWindow1::OpenLogFile() {
 bool TMainWindow1::AddLogFile(const std::string& line) {
   LogLines.push_back(line);
   if (!LogAppending) return true;
-  if (AppendLogLines(LogHostFile, {line})) {
+  if (!LogHostFile.empty() && AppendLogLines(LogHostFile, {line})) {
     if (!LogWriteFailed) LogLinesInFile = LogLines.size();
     return true;
   }
@@ -239,9 +246,10 @@ bool TMainWindow1::AddLogFile(const std::string& line) {
 void TMainWindow1::CloseLogFile() {
   if (LogName.empty()) return;
   const bool appended = LogAppending && !LogWriteFailed;
+  const bool unwritable = LogAppending && LogHostFile.empty();
   LogAppending = false;
   LogWriteFailed = false;
-  if (appended) return;
+  if (appended || unwritable) return;
   // Written whole: the lines that could not be appended get another chance.
   const auto host = LogHostPath(LogName);
   if (!host || !WriteLogLines(*host, LogLines)) {
@@ -292,6 +300,9 @@ bool TMainWindow1::MakeDir(const std::string& dir) {
   const std::string parent = cut == std::string::npos ? std::string() : d.substr(0, cut + 1);
   if (parent == d || parent == dir) return false;  // a drive that is not there
   if (!MakeDir(parent)) return false;
+  // Into a log file that is being written the line goes first: a directory whose line
+  // cannot be logged is not made.
+  if (LogAppending) return AddLogFile("DIR " + d) && platform::CreateDirectory(d);
   if (!platform::CreateDirectory(d)) return false;
   AddLogFile("DIR " + d);
   return true;

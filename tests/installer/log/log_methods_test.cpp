@@ -100,10 +100,14 @@ TEST_F(LogTest, LogIsReadAndWrittenWhole) {
   again.OpenLogFile();
   // The file's lines go in front of what was logged before it was opened.
   EXPECT_EQ(again.LogLines, (std::vector<std::string>{"DIR C:\\PROG", "FILE C:\\PROG\\A.EXE", "old"}));
-  // A log name that is a directory cannot be read or written: error 142.
+  again.CloseLogFile();
+  // A log name that is a directory cannot be read or written: error 142. An install run
+  // then leaves it alone at the end too; written whole, it is reported again.
   ASSERT_TRUE(platform::CreateDirectories("C:\\PROG\\DIR.LOG"));
   again.LogName = "C:\\PROG\\DIR.LOG";
   again.OpenLogFile();
+  again.CloseLogFile();
+  EXPECT_EQ(user.BoxNumbers(), (std::vector<int32_t>{142}));
   again.CloseLogFile();
   EXPECT_EQ(user.BoxNumbers(), (std::vector<int32_t>{142, 142}));
 }
