@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "installer/archive/lzh_decoder.h"
+#include "installer/strings/install_strings.h"
 #include "platform/file_io.h"
 
 namespace installer::archive {
@@ -145,7 +146,7 @@ class MemberOutput {
   std::string* buffer() { return &bytes_; }
 
   bool Commit(uint16_t dosTime, uint16_t dosDate) {
-    const bool written = platform::WriteFileAtomic(dest_, bytes_);
+    const bool written = platform::WriteFileAtomic(dest_, bytes_, kInstallTempName);
     Discard();
     if (written) SetDosTimeStamp(dest_, dosTime, dosDate);
     return written;

@@ -9,8 +9,8 @@
 
 #include "installer/archive/szdd.h"
 #include "installer/core/main_window.h"
-#include "installer/install/install_names.h"
 #include "installer/install/replace_rules.h"
+#include "installer/strings/install_strings.h"
 #include "installer/system/drive_confinement.h"
 #include "platform/dos_paths.h"
 
@@ -63,7 +63,7 @@ std::size_t WriteAll(int fd, const char* buffer, std::size_t size) {
 // A free name for a temporary file in the directory of hostTarget. The uninstall knows
 // the names of this form, and removes one that a copy stopped halfway left behind.
 std::string UniqueTempBeside(const std::string& hostTarget) {
-    std::string pattern = fs::path(hostTarget).parent_path() / (std::string(installer::install::kCopyTempPrefix) + "XXXXXX");
+    std::string pattern = fs::path(hostTarget).parent_path() / kInstallTempName;
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());

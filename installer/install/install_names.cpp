@@ -1,7 +1,6 @@
 #include "installer/install/install_names.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "installer/strings/install_strings.h"
 #include "platform/path_text.h"
@@ -56,14 +55,6 @@ std::string SourceInDirectory(std::string_view dir, std::string_view name) {
         std::replace(joined.begin() + std::ptrdiff_t(std::min(dir.size(), joined.size())), joined.end(), '\\', '/');
     }
     return joined;
-}
-
-bool IsCopyTempName(std::string_view name) {
-    const std::string_view prefix = kCopyTempPrefix;
-    if (name.size() != prefix.size() + 6 || name.substr(0, prefix.size()) != prefix) return false;
-    for (const char c : name.substr(prefix.size()))
-        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
-    return true;
 }
 
 }  // namespace installer::install

@@ -7,11 +7,6 @@
 
 namespace installer::install {
 
-// A copy is written to a temporary file beside its target before it takes the target's
-// name: the prefix and six letters or digits.
-inline constexpr char kCopyTempPrefix[] = "I$N$S$T$.";
-bool IsCopyTempName(std::string_view name);
-
 // The extension of the last name of path with its dot, from the last "." that follows
 // every "\" and ":" (and "/"); empty when there is none.
 std::string NameExtension(std::string_view path);

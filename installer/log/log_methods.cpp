@@ -373,11 +373,11 @@ void TMainWindow1::UninstallProgram() {
                          [&](const std::string& c) { return platform::EqualsIgnoreCase(c, dir); }))
           copyDirs.push_back(dir);
       }
-      // A copy stopped halfway (the installer killed) leaves its temporary file, which
-      // only the installer writes, in the directory it copied into.
+      // A file written halfway (the installer killed) leaves its temporary file, which
+      // only the installer writes, in the directory of the file.
       for (const std::string& dir : copyDirs) {
         for (const platform::DirEntry& entry : platform::ListDirectory(dir + "*.*")) {
-          if (!installer::install::IsCopyTempName(entry.name)) continue;
+          if (!IsInstallTempName(entry.name)) continue;
           if (const auto host = installer::system::HostPathOnDrives(dir + entry.name)) {
             std::error_code ec;
             if (fs::is_regular_file(fs::symlink_status(*host, ec))) fs::remove(*host, ec);

@@ -1,5 +1,6 @@
 #include "installer/strings/install_strings.h"
 
+#include <cctype>
 #include <fstream>
 #include <limits>
 
@@ -117,4 +118,13 @@ std::string ShowableText(std::string_view text, std::size_t maxLength) {
         shown += piece;
     }
     return shown;
+}
+
+bool IsInstallTempName(std::string_view name) {
+    const std::string_view pattern = kInstallTempName;
+    const std::size_t fixed = pattern.size() - 6;
+    if (name.size() != pattern.size() || name.substr(0, fixed) != pattern.substr(0, fixed)) return false;
+    for (const char c : name.substr(fixed))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
 }

@@ -60,3 +60,9 @@ int32_t FileSizeOfName(std::string_view name);
 // are, every other byte (control codes, codes Windows-1252 leaves undefined) as \xHH;
 // cut to maxLength characters, "..." marking the cut.
 std::string ShowableText(std::string_view text, std::size_t maxLength = 80);
+
+// A file the installer writes is first written to a temporary file beside it, named
+// kInstallTempName with its "XXXXXX" made free letters and digits, and then renamed. The
+// uninstall removes one that an install stopped halfway left behind.
+inline constexpr char kInstallTempName[] = "I$N$S$T$.XXXXXX";
+bool IsInstallTempName(std::string_view name);
