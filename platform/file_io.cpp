@@ -35,8 +35,12 @@ std::optional<std::string> ReadFileBytes(const std::string& hostPath, std::size_
     return out;
 }
 
-bool WriteFileAtomic(const std::string& hostPath, std::string_view bytes) {
+bool WriteFileAtomic(const std::string& hostPath, std::string_view bytes, std::string_view tempName) {
     std::string tmpl = hostPath + ".XXXXXX";
+    if (!tempName.empty()) {
+        const std::size_t cut = hostPath.rfind('/');
+        tmpl = hostPath.substr(0, cut == std::string::npos ? 0 : cut + 1) + std::string(tempName);
+    }
     int fd = ::mkstemp(tmpl.data());
     if (fd < 0) return false;
     struct stat old;

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "installer/archive/lzh_decoder.h"
+#include "installer/strings/install_strings.h"
 #include "platform/file_io.h"
 
 namespace installer::archive {
@@ -145,7 +146,7 @@ class MemberOutput {
   std::string* buffer() { return &bytes_; }
 
   bool Commit(uint16_t dosTime, uint16_t dosDate) {
-    const bool written = platform::WriteFileAtomic(dest_, bytes_);
+    const bool written = platform::WriteFileAtomic(dest_, bytes_, kInstallTempName);
     Discard();
     if (written) SetDosTimeStamp(dest_, dosTime, dosDate);
     return written;
@@ -195,11 +196,23 @@ bool DecompressLzhArchive(const std::string& archiveHostPath, const std::string&
   reader.Read(header, 4);
 
   const std::string outputDir = OrvOutputDirectory(target);
-  bool result = false;
+  bool anyMember = false;
+  bool allWritten = true;
   while (reader.bytesRead() < static_cast<int64_t>(archiveSize)) {
     reader.ClearMissing();
     OrvMemberHeader member;
-    if (!reader.ReadHeader(member)) break;  // a member cut short in its header
+    if (!reader.ReadHeader(member)) {  // a member cut short in its header
+      host.UnreadableMember(member.name.find_first_not_of(' ') == std::string::npos ? std::string()
+                                                                                   : member.name);
+      allWritten = false;
+      break;
+    }
+    anyMember = true;
+    if (member.size < 0) {
+      host.UnreadableMember(member.name);
+      allWritten = false;
+      break;
+    }
     host.Unpacking(member.name);
 
     MemberOutput output;
@@ -212,19 +225,23 @@ bool DecompressLzhArchive(const std::string& archiveHostPath, const std::string&
       hostFile = host.HostPath(outputFile);
       if (!hostFile.empty()) {
         const bool exists = HostFileExists(hostFile);
-        if (!exists) host.LogNewFile(outputFile);
-        opened = output.Open(hostFile, mode == kOrvAppendMode && exists);
+        const bool ready = exists ? host.KeepExisting(outputFile) : host.LogNewFile(outputFile);
+        if (ready) opened = output.Open(hostFile, mode == kOrvAppendMode && exists);
       }
     }
 
     MemberStream stream(reader, opened ? output.buffer() : nullptr, host);
     LzhDecode(member.size, stream);
-    const bool complete = opened && !stream.Abandoned() && stream.written() == member.size;
-    if (complete) {
-      if (output.Commit(member.dosTime, member.dosDate)) result = true;
-    } else {
+    if (stream.Abandoned()) {
+      // The archive ended inside this member's stream.
       output.Discard();
+      host.UnreadableMember(member.name);
+      allWritten = false;
+      break;
     }
+    const bool complete = opened && stream.written() == member.size;
+    if (!complete || !output.Commit(member.dosTime, member.dosDate)) allWritten = false;
+    output.Discard();
     if (stream.written() % kGaugeStep) host.AddToGauge(stream.written() % kGaugeStep);
 
     // The bit reader always reads one byte beyond the stream: the next name length.
@@ -232,7 +249,7 @@ bool DecompressLzhArchive(const std::string& archiveHostPath, const std::string&
       reader.StepBack();
     }
   }
-  return result;
+  return anyMember && allWritten;
 }
 
 }  // namespace installer::archive

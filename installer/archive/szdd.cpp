@@ -6,6 +6,7 @@
 #include <iterator>
 #include <memory>
 
+#include "installer/strings/install_strings.h"
 #include "platform/file_io.h"
 
 namespace installer::archive {
@@ -26,7 +27,7 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& data) {
 
 bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& data) {
   return platform::WriteFileAtomic(
-      path, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+      path, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), kInstallTempName);
 }
 
 }  // namespace

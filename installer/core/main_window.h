@@ -185,6 +185,13 @@ public:
     static constexpr std::array<int32_t, 8> ButtonGrid{26, 100, 105, 35, 0, 45, 135, 11};
     std::vector<std::string> LogLines;        // the uninstall log in memory
     std::size_t LogLinesInFile = 0;           // of them, those read from or written to the file
+    // From OpenLogFile to CloseLogFile of an install run every line logged is appended to
+    // the log file at once, so that an install stopped anywhere can still be undone.
+    bool LogAppending = false;
+    std::string LogHostFile;                  // the file appended to
+    bool LogWriteFailed = false;              // a line could not be appended (reported once)
+    bool LogLastLineCut = false;              // the log read last ends in a line without its end
+    bool CopyingFailed = false;               // a file of a component could not be installed
     std::string PrivateIniName;               // the loaded private INI file, "" = none
     std::vector<std::string> PrivateIniLines; // its text
     std::deque<std::string> DirsToRemove;     // filled by the uninstall replay
@@ -265,7 +272,16 @@ public:
     void FixupSetupFile();
     // Uninstall log and uninstall run.
     void OpenLogFile();
-    void AddLogFile(const std::string& line);
+    // False when the line could not be appended to the log file of an install run: the
+    // change it records must then not be made.
+    bool AddLogFile(const std::string& line);
+    // Whether the log names the file as one the install put there (FILE) or replaced
+    // with a backup (RESTORE).
+    bool LoggedAsInstalled(const std::string& file) const;
+    // Before an install replaces a file that is not its own (the user's, or one it did
+    // not log): backs the file up and logs RESTORE, so that the uninstall puts it back.
+    // False when that cannot be done; the file must then stay as it is.
+    bool KeepReplacedFile(const std::string& file);
     void CloseLogFile();
     bool BackupFile(const std::string& fileName, std::string& backupName);
     bool MakeDir(const std::string& dir);

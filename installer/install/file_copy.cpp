@@ -10,6 +10,7 @@
 #include "installer/archive/szdd.h"
 #include "installer/core/main_window.h"
 #include "installer/install/replace_rules.h"
+#include "installer/strings/install_strings.h"
 #include "installer/system/drive_confinement.h"
 #include "platform/dos_paths.h"
 
@@ -59,9 +60,10 @@ std::size_t WriteAll(int fd, const char* buffer, std::size_t size) {
     return done;
 }
 
-// A free name for a temporary file in the directory of hostTarget.
+// A free name for a temporary file in the directory of hostTarget. The uninstall knows
+// the names of this form, and removes one that a copy stopped halfway left behind.
 std::string UniqueTempBeside(const std::string& hostTarget) {
-    std::string pattern = fs::path(hostTarget).parent_path() / "I$N$S$T$.XXXXXX";
+    std::string pattern = fs::path(hostTarget).parent_path() / kInstallTempName;
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());

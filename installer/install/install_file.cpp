@@ -63,15 +63,18 @@ bool TMainWindow1::InstallFile(const std::string& name, const std::string& desti
     } else if (!ReplaceIt(source, target, mode)) {
         result = true;
     } else {
-        // A new file is logged once it is there: a failed copy leaves nothing to remove.
-        const bool isNew = !platform::FileExists(target);
-        if (compressed) {
+        // Logged before the copy, so that the log covers the file however the install
+        // stops; a file that was there before gets a backup to go back to instead.
+        const bool ready = platform::FileExists(source) &&
+                           (platform::FileExists(target) ? KeepReplacedFile(target) : AddLogFile("FILE " + target));
+        if (!ready) {
+            result = false;
+        } else if (compressed) {
             Status.AddStatusProc(MessageText(121), name);
             result = CopyCompressedFile(source, target, mode);
         } else {
             result = CopyNormalFile(source, target, mode);
         }
-        if (result && isNew) AddLogFile("FILE " + target);
     }
 
     // A source that could not be installed stays where it is, and one that is its own

@@ -57,6 +57,7 @@ bool TMainWindow1::InstallProgramItems() {
                         continue;
                     }
                     Installed = false;
+                    CopyingFailed = true;
                     const std::string cut = source.substr(0, 12);
                     if (!WriteWarning(129, cut)) return false;
                     files.push_back(cut);
@@ -64,6 +65,7 @@ bool TMainWindow1::InstallProgramItems() {
                 for (const std::string& file : files) {
                     if (InstallFile(file, destination, item.ReplaceMode)) continue;
                     Installed = false;
+                    CopyingFailed = true;
                     if (!WriteWarning(129, file)) return false;
                 }
             }

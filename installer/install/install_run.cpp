@@ -122,8 +122,19 @@ void TMainWindow1::InstallProgram(bool full) {
     }
     Installed = DirAccessible(MainDir);
 
+    // Files the uninstall removes by name are those the product writes as it runs. Found
+    // before the product was ever installed here, they are the user's: kept in a backup,
+    // they come back with the uninstall.
+    const bool earlierInstall = !LogName.empty() && platform::FileExists(MakeAbsolute(MainDir, LogName));
     OpenLogFile();
     Status.InitStatusBar(ClampKB(total));
+
+    for (const TScriptItem& item : RemoveList) {
+        if (earlierInstall || !Evaluate(item.Condition)) continue;
+        std::string file = item.Text;
+        FileReplaceAll(file);
+        if (platform::FileExists(file) && installer::system::HostPathOnDrives(file)) KeepReplacedFile(file);
+    }
 
     if (!Status.Cancelled) {
         ConsumeList(MkDirList, [&](TScriptItem& item) {
@@ -144,16 +155,20 @@ void TMainWindow1::InstallProgram(bool full) {
     }
     if (!Status.Cancelled && NotEmptyList(RegList) && !WriteRegInfo()) Installed = false;
 
+    CopyingFailed = false;
     if (!Status.Cancelled && InstallProgramItems()) {
         Status.FinishStatusBar();
-        if (!Status.Cancelled && (NotEmptyList(PathList) || NotEmptyList(AutoList))) UpdateAutoExec();
-        if (!Status.Cancelled && (NotEmptyList(ConfList) || MinFiles > 0 || MinBuffers > 0))
-            UpdateConfigSys();
-        if (!Status.Cancelled && NotEmptyList(IniList)) UpdateIniFiles();
-        if (!Status.Cancelled && NotEmptyList(FontList)) UpdateFonts();
-        if (!Status.Cancelled && NotEmptyList(ItemList)) UpdateProgMan();
-        if (!Status.Cancelled && !LastLine.empty()) ExecProgWin(LastLine, kShowRestore);
+        // The system files are edited only for a product that is all there: their new
+        // lines would point at files that are missing.
+        const auto go = [&] { return !Status.Cancelled && !CopyingFailed; };
+        if (go() && (NotEmptyList(PathList) || NotEmptyList(AutoList))) UpdateAutoExec();
+        if (go() && (NotEmptyList(ConfList) || MinFiles > 0 || MinBuffers > 0)) UpdateConfigSys();
+        if (go() && NotEmptyList(IniList)) UpdateIniFiles();
+        if (go() && NotEmptyList(FontList)) UpdateFonts();
+        if (go() && NotEmptyList(ItemList)) UpdateProgMan();
+        if (go() && !LastLine.empty()) ExecProgWin(LastLine, kShowRestore);
     }
+    if (CopyingFailed) Installed = false;
 
     CloseLogFile();
     Status.Hide();

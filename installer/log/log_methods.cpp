@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "installer/core/main_window.h"
+#include "installer/install/install_names.h"
 #include "installer/log/uninstall_log.h"
 #include "installer/strings/install_strings.h"
 #include "installer/system/drive_confinement.h"
@@ -95,8 +96,27 @@ std::optional<std::string> LogHostPath(const std::string& logName) {
   return host ? std::optional<std::string>(host->string()) : std::nullopt;
 }
 
+// A line that does not parse: a type word the log does not know, an INI line without its
+// argument, or bytes that no line of a log holds (control characters).
+bool IsUnreadableLogLine(const std::string& line) {
+  for (const unsigned char c : line)
+    if (c < 0x20 && c != '\t') return true;
+  std::string arg;
+  switch (ClassifyLogLine(line, arg)) {
+    case TLogLineKind::Unknown:
+      return true;
+    case TLogLineKind::Ini:
+    case TLogLineKind::IniDel:
+    case TLogLineKind::IniSection:
+      return arg.empty();
+    default:
+      return false;
+  }
+}
+
 // Undoes or collects one line; deferred lines go to `deferred` when it is given.
 bool ReplayLogLine(TMainWindow1& w, const std::string& line, std::vector<DeferredUndo>* deferred) {
+  if (IsUnreadableLogLine(line)) return false;
   std::string arg;
   const TLogLineKind kind = ClassifyLogLine(line, arg);
   switch (kind) {
@@ -168,30 +188,93 @@ void TMainWindow1::OpenLogFile() {
   if (LogName.empty()) return;
   const auto host = LogHostPath(LogName);
   std::error_code ec;
-  if (host && !fs::exists(*host, ec)) return;
+  const bool exists = host && fs::exists(*host, ec);
+  LogLastLineCut = false;
+  LogAppending = false;
+  if (host && !exists && Uninstalling) return;
   // The file's lines replace those of the list it was read into or written from; what
   // this run logged since (directories made by the directory dialog's Browse) follows.
-  std::vector<std::string> loaded;
-  if (!host || !ReadLogLines(*host, loaded)) {
-    WriteError(142, LogName);
-    return;
+  std::vector<std::string> fresh(LogLines.begin() + std::ptrdiff_t(std::min(LogLinesInFile, LogLines.size())),
+                                 LogLines.end());
+  if (exists || !host) {
+    std::vector<std::string> loaded;
+    if (!host || !ReadLogLines(*host, loaded, &LogLastLineCut)) {
+      WriteError(142, LogName);
+      // An install run goes on without a log it could write to: nothing it would log
+      // is done, and the file is left as it is.
+      if (!Uninstalling) {
+        LogAppending = true;
+        LogWriteFailed = true;
+        LogHostFile.clear();
+      }
+      return;
+    }
+    loaded.insert(loaded.end(), fresh.begin(), fresh.end());
+    LogLines = std::move(loaded);
+  } else {
+    fresh = LogLines;
   }
-  loaded.insert(loaded.end(), LogLines.begin() + std::ptrdiff_t(std::min(LogLinesInFile, LogLines.size())),
-                LogLines.end());
-  LogLines = std::move(loaded);
-  LogLinesInFile = LogLines.size();
+  LogLinesInFile = LogLines.size() - fresh.size();
+  if (Uninstalling) return;
+
+  // The install run: from here on every line goes to the file as it is logged.
+  LogAppending = true;
+  LogWriteFailed = false;
+  LogHostFile = *host;
+  if (LogLastLineCut) WriteError(142, LogName);
+  if (fresh.empty()) return;
+  if (AppendLogLines(LogHostFile, fresh)) {
+    LogLinesInFile = LogLines.size();
+  } else {
+    LogWriteFailed = true;
+    WriteError(142, LogName);
+  }
 }
 
-void TMainWindow1::AddLogFile(const std::string& line) { LogLines.push_back(line); }
+bool TMainWindow1::AddLogFile(const std::string& line) {
+  LogLines.push_back(line);
+  if (!LogAppending) return true;
+  if (!LogHostFile.empty() && AppendLogLines(LogHostFile, {line})) {
+    if (!LogWriteFailed) LogLinesInFile = LogLines.size();
+    return true;
+  }
+  if (!LogWriteFailed) WriteError(142, LogName);
+  LogWriteFailed = true;
+  return false;
+}
 
 void TMainWindow1::CloseLogFile() {
   if (LogName.empty()) return;
+  const bool appended = LogAppending && !LogWriteFailed;
+  const bool unwritable = LogAppending && LogHostFile.empty();
+  LogAppending = false;
+  LogWriteFailed = false;
+  if (appended || unwritable) return;
+  // Written whole: the lines that could not be appended get another chance.
   const auto host = LogHostPath(LogName);
   if (!host || !WriteLogLines(*host, LogLines)) {
     WriteError(142, LogName);
     return;
   }
   LogLinesInFile = LogLines.size();
+}
+
+bool TMainWindow1::LoggedAsInstalled(const std::string& file) const {
+  for (const std::string& line : LogLines) {
+    std::string arg;
+    const TLogLineKind kind = ClassifyLogLine(line, arg);
+    if ((kind == TLogLineKind::File || kind == TLogLineKind::Restore) && platform::EqualsIgnoreCase(arg, file))
+      return true;
+  }
+  return false;
+}
+
+bool TMainWindow1::KeepReplacedFile(const std::string& file) {
+  if (LoggedAsInstalled(file)) return true;
+  std::string backup;
+  // A RESTORE line that could not be written still has its backup, which the uninstall
+  // needs should the line reach the log after all.
+  return BackupFile(file, backup) && AddLogFile("RESTORE " + file);
 }
 
 bool TMainWindow1::BackupFile(const std::string& fileName, std::string& backupName) {
@@ -217,6 +300,9 @@ bool TMainWindow1::MakeDir(const std::string& dir) {
   const std::string parent = cut == std::string::npos ? std::string() : d.substr(0, cut + 1);
   if (parent == d || parent == dir) return false;  // a drive that is not there
   if (!MakeDir(parent)) return false;
+  // Into a log file that is being written the line goes first: a directory whose line
+  // cannot be logged is not made.
+  if (LogAppending) return AddLogFile("DIR " + d) && platform::CreateDirectory(d);
   if (!platform::CreateDirectory(d)) return false;
   AddLogFile("DIR " + d);
   return true;
@@ -238,10 +324,17 @@ void TMainWindow1::UninstallProgram() {
     LogName = MakeAbsolute(MainDir, LogName);
     LogLines.clear();
     OpenLogFile();
-    if (LogLines.empty()) {
+    // A last line without its line end was cut short: what it named cannot be known.
+    const bool cut = LogLastLineCut && !LogLines.empty();
+    std::string cutLine;
+    if (cut) {
+      cutLine = LogLines.back();
+      LogLines.pop_back();
+    }
+    if (LogLines.empty() && !cut) {
       WriteError(144, "");
     } else {
-      UninstallSucceeded = true;
+      UninstallSucceeded = !cut;
       FreeScriptItems(PathList);
       FreeScriptItems(AutoList);
       FreeScriptItems(ConfList);
@@ -252,19 +345,43 @@ void TMainWindow1::UninstallProgram() {
 
       std::vector<DeferredUndo> deferred;
       std::vector<std::string> failed;
+      std::vector<std::string> restored;
+      bool unreadable = cut;
       for (const std::string& line : LogLines) {
         if (!ReplayLogLine(*this, line, &deferred)) {
           UninstallSucceeded = false;
           failed.push_back(line);
+          if (IsUnreadableLogLine(line)) unreadable = true;
+          continue;
         }
+        std::string arg;
+        if (ClassifyLogLine(line, arg) == TLogLineKind::Restore) restored.push_back(arg);
       }
+      if (unreadable) WriteError(142, LogName);
       for (auto it = deferred.rbegin(); it != deferred.rend(); ++it)
         if (it->kind != TLogLineKind::File) UndoDeferred(*this, *it);
       FlushIniFile();
+      std::vector<std::string> copyDirs;
       for (const DeferredUndo& d : deferred) {
-        if (d.kind == TLogLineKind::File && !DeleteLoggedFile(*this, d.argument)) {
+        if (d.kind != TLogLineKind::File) continue;
+        if (!DeleteLoggedFile(*this, d.argument)) {
           UninstallSucceeded = false;
           failed.push_back("FILE " + d.argument);
+        }
+        const std::string dir = installer::install::DirectoryPart(d.argument);
+        if (std::none_of(copyDirs.begin(), copyDirs.end(),
+                         [&](const std::string& c) { return platform::EqualsIgnoreCase(c, dir); }))
+          copyDirs.push_back(dir);
+      }
+      // A file written halfway (the installer killed) leaves its temporary file, which
+      // only the installer writes, in the directory of the file.
+      for (const std::string& dir : copyDirs) {
+        for (const platform::DirEntry& entry : platform::ListDirectory(dir + "*.*")) {
+          if (!IsInstallTempName(entry.name)) continue;
+          if (const auto host = installer::system::HostPathOnDrives(dir + entry.name)) {
+            std::error_code ec;
+            if (fs::is_regular_file(fs::symlink_status(*host, ec))) fs::remove(*host, ec);
+          }
         }
       }
 
@@ -275,7 +392,7 @@ void TMainWindow1::UninstallProgram() {
       // A complete uninstall deletes the log first, so that the directory holding it goes
       // with the others.
       const auto logHost = LogHostPath(LogName);
-      if (failed.empty()) {
+      if (UninstallSucceeded) {
         std::error_code ec;
         if (logHost) fs::remove(*logHost, ec);
         LogName.clear();
@@ -285,6 +402,10 @@ void TMainWindow1::UninstallProgram() {
       ConsumeList(RemoveList, [&](TScriptItem& item) {
         std::string file = item.Text;
         FileReplaceAll(file);
+        // A file of the user's that the install had replaced is the user's again.
+        if (std::any_of(restored.begin(), restored.end(),
+                        [&](const std::string& r) { return platform::EqualsIgnoreCase(r, file); }))
+          return;
         // The script names these files; they may only be on the drives.
         if (const auto host = installer::system::HostPathOnDrives(file)) {
           std::error_code ec;
@@ -301,11 +422,12 @@ void TMainWindow1::UninstallProgram() {
       }
 
       // What could not be undone stays in the log, so that the uninstall can be run
-      // again.
-      if (!failed.empty()) {
+      // again; a line cut short stays last and cut.
+      if (!UninstallSucceeded) {
         LogLines = failed;
         LogLines.insert(LogLines.end(), dirsLeft.rbegin(), dirsLeft.rend());
-        if (!logHost || !WriteLogLines(*logHost, LogLines)) WriteError(142, LogName);
+        if (cut) LogLines.push_back(cutLine);
+        if (!logHost || !WriteLogLines(*logHost, LogLines, cut)) WriteError(142, LogName);
         LogLinesInFile = LogLines.size();
       }
     }

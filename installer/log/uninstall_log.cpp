@@ -1,5 +1,10 @@
 #include "installer/log/uninstall_log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -86,24 +91,59 @@ bool RestoreBackupIfSame(const std::string& fileName, const std::string& bakExt,
   return kept == wanted && MoveToBackup(backup, fileName);
 }
 
-bool ReadLogLines(const std::string& hostPath, std::vector<std::string>& lines) {
+bool ReadLogLines(const std::string& hostPath, std::vector<std::string>& lines,
+                  bool* lastLineCut) {
   std::ifstream in(hostPath, std::ios::binary);
   if (!in) return false;
   std::vector<std::string> read;
   std::string line;
+  bool cut = false;
   while (std::getline(in, line)) {
+    cut = in.eof();  // getline stopped at the end of the file, not at a line end
     if (!line.empty() && line.back() == '\r') line.pop_back();
     read.push_back(line);
   }
   if (in.bad()) return false;
   lines = std::move(read);
+  if (lastLineCut) *lastLineCut = cut;
   return true;
 }
 
-bool WriteLogLines(const std::string& hostPath, const std::vector<std::string>& lines) {
+bool WriteLogLines(const std::string& hostPath, const std::vector<std::string>& lines,
+                   bool lastLineCut) {
   std::string text;
   for (const auto& l : lines) text += l + "\r\n";
+  if (lastLineCut && !lines.empty()) text.resize(text.size() - 2);
   std::error_code ec;
   fs::create_directories(fs::path(hostPath).parent_path(), ec);
   return platform::WriteFileAtomic(hostPath, text);
+}
+
+bool AppendLogLines(const std::string& hostPath, const std::vector<std::string>& lines) {
+  const int fd = ::open(hostPath.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd < 0) return false;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    ::close(fd);
+    return false;
+  }
+  std::string text;
+  char last = '\n';
+  if (info.st_size > 0 && ::pread(fd, &last, 1, info.st_size - 1) != 1) last = '\n';
+  if (last != '\n') text = "\r\n";
+  for (const auto& l : lines) text += l + "\r\n";
+  std::size_t done = 0;
+  bool ok = true;
+  while (ok && done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) ok = false;
+    else done += static_cast<std::size_t>(n);
+  }
+  if (ok && ::fdatasync(fd) != 0) ok = false;
+  // A line only partly written would be read as another: the file goes back to its end
+  // before this call.
+  if (!ok && ::ftruncate(fd, info.st_size) == 0) ::fdatasync(fd);
+  if (::close(fd) != 0) ok = false;
+  return ok;
 }

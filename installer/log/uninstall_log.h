@@ -31,7 +31,18 @@ bool RestoreBackupIfSame(const std::string& fileName, const std::string& bakExt,
 // must lie inside the drives folder.
 bool MoveToBackup(const std::string& a, const std::string& b);
 
-// Reads a text file's lines (CR LF or LF); false when it cannot be read.
-bool ReadLogLines(const std::string& hostPath, std::vector<std::string>& lines);
-// Writes lines with CR LF through a temporary file and a rename; false on failure.
-bool WriteLogLines(const std::string& hostPath, const std::vector<std::string>& lines);
+// Reads a text file's lines (CR LF or LF); false when it cannot be read. A last line
+// without its line end is a line cut short (a full disk, a killed writer): it is still
+// put in lines, and lastLineCut, when given, tells so.
+bool ReadLogLines(const std::string& hostPath, std::vector<std::string>& lines,
+                  bool* lastLineCut = nullptr);
+// Writes lines with CR LF through a temporary file and a rename; false on failure. With
+// lastLineCut the last line is written without its line end, so that it stays a line
+// that cannot be read.
+bool WriteLogLines(const std::string& hostPath, const std::vector<std::string>& lines,
+                   bool lastLineCut = false);
+// Appends lines with CR LF to the file (made when missing) and flushes them to the disk
+// before it returns, so that a log line outlasts a kill of the installer right after it.
+// A file whose last line has no line end gets one first. False when not all of it could
+// be written.
+bool AppendLogLines(const std::string& hostPath, const std::vector<std::string>& lines);

@@ -1,5 +1,6 @@
 #include "installer/strings/install_strings.h"
 
+#include <cctype>
 #include <fstream>
 #include <limits>
 
@@ -100,4 +101,30 @@ int32_t FileSizeOfName(std::string_view name) {
     if (size < 0) return 0;
     if (size > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
     return int32_t(size);
+}
+
+std::string ShowableText(std::string_view text, std::size_t maxLength) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string shown;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        const bool undefined = c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+        std::string piece(1, ch);
+        if (c < 0x20 || c == 0x7F || undefined) piece = {'\\', 'x', kHex[c >> 4], kHex[c & 15]};
+        if (shown.size() + piece.size() > maxLength) {
+            shown += "...";
+            break;
+        }
+        shown += piece;
+    }
+    return shown;
+}
+
+bool IsInstallTempName(std::string_view name) {
+    const std::string_view pattern = kInstallTempName;
+    const std::size_t fixed = pattern.size() - 6;
+    if (name.size() != pattern.size() || name.substr(0, fixed) != pattern.substr(0, fixed)) return false;
+    for (const char c : name.substr(fixed))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
 }

@@ -55,3 +55,14 @@ int PosNoCase(std::string_view search, std::string_view text);
 
 // Size in bytes of the named file (read access only); 0 when it cannot be opened.
 int32_t FileSizeOfName(std::string_view name);
+
+// A text read from a file as a message box can show it: printable characters as they
+// are, every other byte (control codes, codes Windows-1252 leaves undefined) as \xHH;
+// cut to maxLength characters, "..." marking the cut.
+std::string ShowableText(std::string_view text, std::size_t maxLength = 80);
+
+// A file the installer writes is first written to a temporary file beside it, named
+// kInstallTempName with its "XXXXXX" made free letters and digits, and then renamed. The
+// uninstall removes one that an install stopped halfway left behind.
+inline constexpr char kInstallTempName[] = "I$N$S$T$.XXXXXX";
+bool IsInstallTempName(std::string_view name);

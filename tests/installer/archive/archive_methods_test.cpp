@@ -21,10 +21,13 @@ TEST_F(ArchiveMethodsTest, MembersAreLoggedAndBadNamesReported) {
   WriteDosFile("A:\\VRD.ORV", std::string(archive.begin(), archive.end()));
   WriteDosFile("C:\\VRD\\ECO.DAT", "old");
   TMainWindow1& w = Window();
-  EXPECT_TRUE(w.DecompressLZHFile("A:\\VRD.ORV", "C:\\VRD\\VRD.ORV", 0));
+  // A member that could not be installed makes the whole archive a failure.
+  EXPECT_FALSE(w.DecompressLZHFile("A:\\VRD.ORV", "C:\\VRD\\VRD.ORV", 0));
   EXPECT_EQ(ReadDosFile("C:\\VRD\\VRD16.EXE"), std::string("MZ\1\2\3"));
   EXPECT_EQ(ReadDosFile("C:\\VRD\\ECO.DAT"), std::string(20000, 'e'));
-  EXPECT_EQ(w.LogLines, std::vector<std::string>{"FILE C:\\VRD\\VRD16.EXE"});
+  // The file that was there goes to its backup, for the uninstall to put back.
+  EXPECT_EQ(ReadDosFile("C:\\VRD\\ECO.DAT.ORV"), "old");
+  EXPECT_EQ(w.LogLines, (std::vector<std::string>{"FILE C:\\VRD\\VRD16.EXE", "RESTORE C:\\VRD\\ECO.DAT"}));
   EXPECT_FALSE(platform::FileExists("C:\\EVIL.EXE"));
   ASSERT_EQ(user.BoxNumbers(), std::vector<int32_t>{125});
   EXPECT_EQ(user.Boxes[0].Text, "..\\EVIL.EXE invalid.");

@@ -22,11 +22,15 @@ class RecordingHost : public OrvHost {
     return (root_ / dos.substr(prefix.size())).string();
   }
   void Unpacking(const std::string& m) override { unpacked.push_back(m); }
-  void LogNewFile(const std::string& f) override { logged.push_back(f); }
+  bool LogNewFile(const std::string& f) override {
+    logged.push_back(f);
+    return true;
+  }
   void AddToGauge(int32_t b) override { gauge += b; }
   void RefusedName(const std::string& m) override { refused.push_back(m); }
+  void UnreadableMember(const std::string& m) override { unreadable.push_back(m); }
 
-  std::vector<std::string> unpacked, logged, refused;
+  std::vector<std::string> unpacked, logged, refused, unreadable;
   int64_t gauge = 0;
 
  private:
@@ -122,8 +126,10 @@ TEST_F(OrvArchiveTest, NamesThatWouldLeaveTheDestinationAreRefused) {
   std::vector<EncodedMember> members;
   for (const auto& name : bad) members.push_back({name, testing::SampleText(500)});
   members.push_back({"GOOD.TXT", testing::SampleText(800)});
-  ASSERT_TRUE(Unpack(encoder::MakeOrvArchive(members)));
+  // Refused members are not installed: the archive is not unpacked completely.
+  EXPECT_FALSE(Unpack(encoder::MakeOrvArchive(members)));
   EXPECT_EQ(host_.refused, bad);
+  EXPECT_TRUE(host_.unreadable.empty());
   EXPECT_EQ(Read("GOOD.TXT"), members.back().data);
   EXPECT_EQ(host_.logged, std::vector<std::string>{"C:\\DEST\\GOOD.TXT"});
   size_t files = 0;
@@ -140,10 +146,13 @@ TEST_F(OrvArchiveTest, TruncatedLastMemberFailsAndLeavesNoFile) {
     fs::remove_all(Dest());
     fs::create_directories(Dest());
     host_.logged.clear();
+    host_.unreadable.clear();
     std::vector<uint8_t> archive(full.begin(), full.end() - static_cast<long>(cut));
-    EXPECT_TRUE(Unpack(archive));  // the first member is complete
+    // The first member is complete, the last one cannot be read: a failure, reported.
+    EXPECT_FALSE(Unpack(archive));
     EXPECT_EQ(Read("FIRST.TXT"), members[0].data);
     EXPECT_FALSE(fs::exists(Dest() / "LAST.BIN"));
+    EXPECT_EQ(host_.unreadable, std::vector<std::string>{"LAST.BIN"});
   }
 }
 

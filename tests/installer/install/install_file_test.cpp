@@ -64,11 +64,18 @@ TEST_P(ReplaceModes, WriteKeepOrAppendAsTheModeSays) {
     if (c.asked) {
         EXPECT_EQ(user.Boxes[0].Text, "C:\\D\\GAME.TXT already exists. Replace it?");
     }
-    // Only a file that was not there before goes into the uninstall log.
+    // A file that was not there before is logged for deletion; one that was there and
+    // is written over is kept in its backup, which the uninstall puts back.
+    const bool replaced = c.target != Target::Missing && std::string(c.content) != "old";
     const std::vector<std::string> logged =
         c.target == Target::Missing ? std::vector<std::string>{"DIR C:\\D", "FILE C:\\D\\GAME.TXT"}
+        : replaced                  ? std::vector<std::string>{"RESTORE C:\\D\\GAME.TXT"}
                                     : std::vector<std::string>{};
     EXPECT_EQ(w.LogLines, logged);
+    EXPECT_EQ(platform::FileExists("C:\\D\\GAME.TXT.ORV"), replaced);
+    if (replaced) {
+        EXPECT_EQ(ReadDosFile("C:\\D\\GAME.TXT.ORV"), "old");
+    }
 }
 
 std::vector<ReplaceCase> AllReplaceCases() {
@@ -222,7 +229,7 @@ TEST_F(InstallFileTest, AppendingACompressedFileUsesATemporaryNameOfItsOwn) {
     EXPECT_TRUE(w.InstallFile("NOTES.TX_", "C:\\D\\", 5));
     EXPECT_EQ(ReadDosFile("C:\\D\\NOTES.TXT"), "notes more");
     EXPECT_EQ(ReadDosFile("C:\\D\\I$N$S$T$.TMP"), "someone else's");
-    EXPECT_EQ(Names("C:\\D"), (std::vector<std::string>{"I$N$S$T$.TMP", "NOTES.TXT"}));
+    EXPECT_EQ(Names("C:\\D"), (std::vector<std::string>{"I$N$S$T$.TMP", "NOTES.TXT", "NOTES.TXT.ORV"}));
 }
 
 TEST_F(InstallFileTest, ATargetFromAfter2043CountsAsNewer) {

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 
 #include "installer/log/uninstall_log.h"
 #include "platform/dos_paths.h"
@@ -16,6 +18,17 @@ protected:
         std::vector<std::string> lines;
         ReadLogLines(*platform::ToHostPath(dosPath), lines);
         return lines;
+    }
+    // Every file and directory of the drives folder with its bytes.
+    std::map<std::string, std::string> Tree() {
+        std::map<std::string, std::string> tree;
+        const std::filesystem::path root = platform::DrivesFolder();
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            tree[std::filesystem::relative(entry.path(), root).string()] =
+                entry.is_regular_file() ? std::string(std::istreambuf_iterator<char>(in), {}) : "/";
+        }
+        return tree;
     }
     std::string LastBox() const { return user.Boxes.empty() ? std::string() : user.Boxes.back().Text; }
     std::vector<std::string> Questions() const {
@@ -125,6 +138,30 @@ TEST_F(InstallRunTest, AMissingSourceEndsNotCompletedAfterTheWarnings) {
     EXPECT_EQ(LastBox(), "Installation not completed.");
     EXPECT_FALSE(w.Installed);
     EXPECT_EQ(Log("C:\\P\\UNINSTAL.LOG"), std::vector<std::string>{"DIR C:\\P"});
+}
+
+// A program directory whose log cannot be written (read-only, full, or, as here, the
+// log's name taken by a directory): nothing that the log would have to name is done,
+// and the system files stay as they are.
+TEST_F(InstallRunTest, NothingIsChangedThatTheLogCannotName) {
+    WriteDosFile("A:\\GAME.EXE", "game");
+    WriteDosFile("A:\\FONT.TTF", "font");
+    WriteDosFile("C:\\AUTOEXEC.BAT", "PATH C:\\DOS\r\n");
+    WriteDosFile("C:\\WINDOWS\\WIN.INI", "[windows]\r\n");
+    ASSERT_TRUE(platform::CreateDirectories("C:\\P\\UNINSTAL.LOG"));
+    TMainWindow1& w = Start(
+        "DIR C:\\P, 1\n"
+        "INSTALL GAME.EXE\n"
+        "INSTALL FONT.TTF, C:\\WINDOWS\\NEWFONTS\n"
+        "MKDIR C:\\P\\GAMES\n"
+        "PATH C:\\P\n"
+        "IFILE WIN.INI\nISECT Extensions\nINI gam = C:\\P\\GAME.EXE ^.GAM\n");
+    const auto before = Tree();
+    w.InstallProgram(true);
+    EXPECT_EQ(LastBox(), "Installation not completed.");
+    EXPECT_FALSE(w.Installed);
+    EXPECT_EQ(user.BoxNumbers()[1], 142);
+    EXPECT_EQ(Tree(), before);
 }
 
 TEST_F(InstallRunTest, FreeSpaceIsComparedBeyondTwoGigabytes) {

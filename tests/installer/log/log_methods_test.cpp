@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "installer/log/uninstall_log.h"
@@ -99,12 +100,68 @@ TEST_F(LogTest, LogIsReadAndWrittenWhole) {
   again.OpenLogFile();
   // The file's lines go in front of what was logged before it was opened.
   EXPECT_EQ(again.LogLines, (std::vector<std::string>{"DIR C:\\PROG", "FILE C:\\PROG\\A.EXE", "old"}));
-  // A log name that is a directory cannot be read or written: error 142.
+  again.CloseLogFile();
+  // A log name that is a directory cannot be read or written: error 142. An install run
+  // then leaves it alone at the end too; written whole, it is reported again.
   ASSERT_TRUE(platform::CreateDirectories("C:\\PROG\\DIR.LOG"));
   again.LogName = "C:\\PROG\\DIR.LOG";
   again.OpenLogFile();
   again.CloseLogFile();
+  EXPECT_EQ(user.BoxNumbers(), (std::vector<int32_t>{142}));
+  again.CloseLogFile();
   EXPECT_EQ(user.BoxNumbers(), (std::vector<int32_t>{142, 142}));
+}
+
+// From the moment an install run opens its log, every line is in the file as soon as it
+// is logged, behind the lines of the earlier install; so an install stopped at any point
+// leaves a log of what it did.
+TEST_F(LogTest, AnInstallRunAppendsEachLineAsItIsLogged) {
+  WriteDosFile("C:\\PROG\\UNINSTAL.LOG", "DIR C:\\PROG\r\nFILE C:\\PROG\\OLD.EXE\r\n");
+  TMainWindow1& w = Window();
+  w.LogName = "C:\\PROG\\UNINSTAL.LOG";
+  w.AddLogFile("DIR C:\\PROG\\NEW");  // made before the log was opened
+  w.OpenLogFile();
+  EXPECT_EQ(ReadDosFile("C:\\PROG\\UNINSTAL.LOG"), "DIR C:\\PROG\r\nFILE C:\\PROG\\OLD.EXE\r\nDIR C:\\PROG\\NEW\r\n");
+  EXPECT_TRUE(w.AddLogFile("FILE C:\\PROG\\NEW\\A.EXE"));
+  EXPECT_EQ(ReadDosFile("C:\\PROG\\UNINSTAL.LOG"),
+            "DIR C:\\PROG\r\nFILE C:\\PROG\\OLD.EXE\r\nDIR C:\\PROG\\NEW\r\nFILE C:\\PROG\\NEW\\A.EXE\r\n");
+  w.CloseLogFile();
+  EXPECT_EQ(w.LogLines, (std::vector<std::string>{"DIR C:\\PROG", "FILE C:\\PROG\\OLD.EXE", "DIR C:\\PROG\\NEW",
+                                                  "FILE C:\\PROG\\NEW\\A.EXE"}));
+  EXPECT_TRUE(user.Boxes.empty());
+
+  // A log that can no longer be written: the line is refused (its change must not be
+  // made), reported once, and the whole log is tried again at the end.
+  TMainWindow1& again = Window();
+  again.LogName = "C:\\PROG\\UNINSTAL.LOG";
+  again.OpenLogFile();
+  fs::remove(*platform::ToHostPath("C:\\PROG\\UNINSTAL.LOG"));
+  ASSERT_TRUE(platform::CreateDirectories("C:\\PROG\\UNINSTAL.LOG"));
+  EXPECT_FALSE(again.AddLogFile("FILE C:\\PROG\\B.EXE"));
+  EXPECT_FALSE(again.AddLogFile("FILE C:\\PROG\\C.EXE"));
+  EXPECT_EQ(user.BoxNumbers(), std::vector<int32_t>{142});
+  again.CloseLogFile();
+  EXPECT_EQ(user.BoxNumbers(), (std::vector<int32_t>{142, 142}));
+}
+
+TEST(AppendLogLines, ALineCutShortIsNeitherJoinedNorTakenAsWhole) {
+  installer::archive::testing::TempDir dir;
+  const std::string log = (dir.path() / "UNINSTAL.LOG").string();
+  installer::archive::testing::WriteBytes(dir.path() / "UNINSTAL.LOG", {'D', 'I', 'R', ' ', 'C', ':', '\\', 'A'});
+  std::vector<std::string> lines;
+  bool cut = false;
+  ASSERT_TRUE(ReadLogLines(log, lines, &cut));
+  EXPECT_TRUE(cut);
+  EXPECT_EQ(lines, std::vector<std::string>{"DIR C:\\A"});
+  ASSERT_TRUE(AppendLogLines(log, {"FILE C:\\A\\X"}));
+  ASSERT_TRUE(ReadLogLines(log, lines, &cut));
+  EXPECT_FALSE(cut);
+  EXPECT_EQ(lines, (std::vector<std::string>{"DIR C:\\A", "FILE C:\\A\\X"}));
+  for (const char* text : {"", "DIR C:\\A\n", "DIR C:\\A\r\n"}) {
+    installer::archive::testing::WriteBytes(dir.path() / "UNINSTAL.LOG", std::vector<uint8_t>(text, text + std::strlen(text)));
+    ASSERT_TRUE(ReadLogLines(log, lines, &cut));
+    EXPECT_FALSE(cut) << text;
+  }
 }
 
 TEST_F(LogTest, DecliningTheQuestionEndsNotCompleted) {
@@ -160,6 +217,45 @@ TEST_F(LogTest, UnknownLinesFailButEverythingElseIsUndoneAndKept) {
   // The lines that failed stay in the log, with the directory they kept, for a new run.
   EXPECT_EQ(w.LogName, "C:\\PROG\\UNINSTAL.LOG");
   EXPECT_EQ(ReadDosFile("C:\\PROG\\UNINSTAL.LOG"), "REGISTRY HKLM\\X\r\nINI\r\nDIR C:\\PROG\r\n");
+}
+
+// A log whose text was cut short, or holds a line no install writes: the line is
+// reported, everything else is undone, and the log stays with that line as it was.
+TEST_F(LogTest, ALineThatCannotBeReadIsReportedAndKept) {
+  const struct {
+    const char* what;
+    std::string text;
+    std::string kept;
+  } cases[] = {
+      {"cut mid-line", "DIR C:\\PROG\r\nFILE C:\\PROG\\A.DAT\r\nFILE C:\\PROG\\B.D",
+       "DIR C:\\PROG\r\nFILE C:\\PROG\\B.D"},
+      {"binary line", "DIR C:\\PROG\r\nFILE C:\\PROG\\A.DAT\r\nFILE C:\\PROG\\B.DAT\x01\x02\r\n",
+       "FILE C:\\PROG\\B.DAT\x01\x02\r\nDIR C:\\PROG\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    user.Boxes.clear();
+    WriteDosFile("C:\\PROG\\A.DAT", "a");
+    WriteDosFile("C:\\PROG\\B.DAT", "b");
+    WriteDosFile("C:\\PROG\\UNINSTAL.LOG", c.text);
+    TMainWindow1& w = Window();
+    w.MainDir = "C:\\PROG";
+    w.UninstallProgram();
+    EXPECT_FALSE(Exists("C:\\PROG\\A.DAT"));
+    EXPECT_TRUE(Exists("C:\\PROG\\B.DAT"));
+    EXPECT_EQ(user.BoxNumbers(), (std::vector<int32_t>{143, 142, 0}));
+    EXPECT_EQ(user.Boxes[1].Text, "Unable to read or write installation log file C:\\PROG\\UNINSTAL.LOG.");
+    EXPECT_EQ(LastBox(), "Uninstallation not completed.");
+    EXPECT_FALSE(w.UninstallSucceeded);
+    EXPECT_EQ(ReadDosFile("C:\\PROG\\UNINSTAL.LOG"), c.kept);
+    // Run again, the uninstall still cannot read it.
+    user.Boxes.clear();
+    TMainWindow1& again = Window();
+    again.MainDir = "C:\\PROG";
+    again.UninstallProgram();
+    EXPECT_EQ(LastBox(), "Uninstallation not completed.");
+    EXPECT_EQ(ReadDosFile("C:\\PROG\\UNINSTAL.LOG"), c.kept);
+  }
 }
 
 TEST_F(LogTest, PathsOutsideTheDrivesAreRefused) {

@@ -11,6 +11,9 @@
 #include <map>
 #include <thread>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "installer/log/uninstall_log.h"
 #include "installer/progman/progman_service.h"
 #include "platform/dos_paths.h"
@@ -57,6 +60,32 @@ public:
         FakeInstallerUser::ProgressDescription(text);
         if (!cancelAtComponent.empty() && text == cancelAtComponent && window) window->Status.CancelButtonClick();
     }
+};
+
+// Kills its own process at a point of the install: the n-th file line that begins with
+// `process`, then `after` more reports of progress, which fall inside that file's copy.
+class KillingUser : public ScriptedUser {
+public:
+    std::string process;
+    int occurrence = 1;
+    int after = 0;
+
+    void ProgressProcess(const std::string& text) override {
+        ScriptedUser::ProgressProcess(text);
+        if (counting_ < 0 && text.rfind(process, 0) == 0 && --occurrence == 0) counting_ = after;
+        Tick();
+    }
+    void ProgressBar(const std::string& percentText, int gaugeWidth, bool gaugeVisible) override {
+        ScriptedUser::ProgressBar(percentText, gaugeWidth, gaugeVisible);
+        Tick();
+    }
+    void ProcessMessages() override { Tick(); }
+
+private:
+    void Tick() {
+        if (counting_ >= 0 && counting_-- == 0) ::raise(SIGKILL);
+    }
+    int counting_ = -1;
 };
 
 class RoundTrip : public InstallerTest {
@@ -120,6 +149,20 @@ protected:
         w.FixupSetupFile();
         for (const TBoxRecord& box : who.Boxes) uninstallBoxes_.push_back(box.Text);
         return w.UninstallSucceeded;
+    }
+
+    // Installs in a child process that kills itself at the user's kill point; false when
+    // the install ended before it.
+    bool InstallKilled(KillingUser& who) {
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            Install(who);
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     }
 
     std::vector<std::string> Log() {
@@ -326,5 +369,152 @@ TEST_F(RoundTrip, ACancelAfterOneComponentIsUndoneCompletely) {
     ASSERT_TRUE(Uninstall());
     EXPECT_EQ(Differences(), std::vector<std::string>{});
 }
+
+// Whatever an uninstall after an interrupted install leaves must be among what a
+// completed one may leave.
+std::vector<std::string> Unexpected(const std::vector<std::string>& diffs) {
+    const std::vector<std::string> allowed = AllowedResidue();
+    std::vector<std::string> unexpected;
+    for (const std::string& d : diffs)
+        if (std::find(allowed.begin(), allowed.end(), d) == allowed.end()) unexpected.push_back(d);
+    return unexpected;
+}
+
+struct KillPoint {
+    const char* process;  // the file line the kill follows
+    int occurrence;
+    int after;            // progress reports after it
+    bool secondInstall;   // installs again over the remains before the uninstall
+    bool midCopy;         // the copy's temporary file is left in C:\\VARDEL
+};
+
+class KilledInstall : public RoundTrip, public ::testing::WithParamInterface<KillPoint> {};
+
+TEST_P(KilledInstall, IsUndoneByTheUninstall) {
+    const KillPoint& p = GetParam();
+    KillingUser killer;
+    killer.process = p.process;
+    killer.occurrence = p.occurrence;
+    killer.after = p.after;
+    ASSERT_TRUE(InstallKilled(killer)) << "the kill point was not reached";
+    // The log covers what was done up to the kill.
+    ASSERT_FALSE(Log().empty());
+    bool temporary = false;
+    for (const platform::DirEntry& entry : platform::ListDirectory("C:\\VARDEL\\*.*"))
+        temporary |= entry.name.rfind("I$N$S$T$.", 0) == 0;
+    EXPECT_EQ(temporary, p.midCopy);
+    if (p.secondInstall) {
+        ScriptedUser again;
+        Install(again);
+        ASSERT_TRUE(lastInstalled_);
+        EXPECT_EQ(again.Boxes.back().Text, "Installation completed.");
+    }
+    ASSERT_TRUE(Uninstall());
+    EXPECT_EQ(uninstallBoxes_.back(), "Uninstallation completed.");
+    EXPECT_EQ(Unexpected(Differences()), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RoundTrip, KilledInstall,
+    ::testing::Values(KillPoint{"Copying VRD16.EXE", 1, 2, true, true}, KillPoint{"Unpacking ", 20, 1, false, false},
+                      KillPoint{"Unpacking ", 60, 0, true, false}, KillPoint{"Expanding ", 1, 0, false, false},
+                      KillPoint{"Copying INSTAL16.EXE", 1, 3, false, true},
+                      KillPoint{"Copying INSTAL16.EXE", 1, 3, true, true}, KillPoint{"Updating INI", 1, 0, false, false},
+                      KillPoint{"Updating Program Manager", 1, 0, true, false}),
+    [](const ::testing::TestParamInfo<KillPoint>& info) {
+        std::string name;
+        for (const char* c = info.param.process; *c; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+        return name + std::to_string(info.param.occurrence) + "Plus" + std::to_string(info.param.after) +
+               (info.param.secondInstall ? "ThenAgain" : "") + "_" + std::to_string(info.index);
+    });
+
+TEST_F(RoundTrip, TheUsersFilesOfInstalledNamesComeBackAfterTheUninstall) {
+    // Left by an earlier copy of the product: the game, its settings, a data file.
+    WriteDosFile("C:\\VARDEL\\VRD16.EXE", "the user's own program");
+    WriteDosFile("C:\\VARDEL\\Default.ini", "[Settings]\r\nLevel=7\r\n");
+    WriteDosFile("C:\\VARDEL\\English.lng", "the user's language file");
+    // Older than the distribution's files, so that the install replaces them.
+    const auto past = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365 * 5);
+    for (const char* file : {"C:\\VARDEL\\VRD16.EXE", "C:\\VARDEL\\Default.ini", "C:\\VARDEL\\English.lng"})
+        fs::last_write_time(*platform::ToHostPath(file), past);
+    before_ = Take();
+    ScriptedUser who;
+    Install(who);
+    ASSERT_TRUE(lastInstalled_);
+    EXPECT_EQ(ReadDosFile("C:\\VARDEL\\VRD16.EXE"), ReadDosFile("A:\\VRD16.EXE"));
+    EXPECT_NE(ReadDosFile("C:\\VARDEL\\English.lng"), "the user's language file");
+    // The game writes its settings.
+    WriteDosFile("C:\\VARDEL\\Default.ini", "[Settings]\r\nLevel=1\r\n");
+    ASSERT_TRUE(Uninstall());
+    EXPECT_EQ(ReadDosFile("C:\\VARDEL\\VRD16.EXE"), "the user's own program");
+    EXPECT_EQ(ReadDosFile("C:\\VARDEL\\Default.ini"), "[Settings]\r\nLevel=7\r\n");
+    EXPECT_EQ(ReadDosFile("C:\\VARDEL\\English.lng"), "the user's language file");
+    EXPECT_EQ(Unexpected(Differences()), std::vector<std::string>{});
+}
+
+TEST_F(RoundTrip, FailedCopiesLeaveTheSystemFilesAlone) {
+    // Every file of the product directory is in the way of its copy.
+    for (const char* file : {"VRD16.EXE", "VARDEL.EXE", "INSTAL16.EXE", "INSTAL16.SET"})
+        ASSERT_TRUE(platform::CreateDirectories(std::string("C:\\VARDEL\\") + file + "\\X"));
+    before_ = Take();
+    ScriptedUser who;
+    who.DefaultAnswer = true;
+    Install(who);
+    EXPECT_FALSE(lastInstalled_);
+    EXPECT_EQ(who.Boxes.back().Text, "Installation not completed.");
+    for (const char* file : {"C:\\WINDOWS\\WIN.INI", "C:\\WINDOWS\\SYSTEM.INI", "C:\\AUTOEXEC.BAT", "C:\\CONFIG.SYS"})
+        EXPECT_EQ(ReadDosFile(file), before_[fs::relative(*platform::ToHostPath(file), drives_).string()].bytes) << file;
+    EXPECT_FALSE(platform::FileExists("C:\\WINDOWS\\SYSTEM.INI.ORV"));
+    EXPECT_EQ(ProgMan().Groups().size(), 1u);
+    EXPECT_TRUE(system.FontsAdded.empty());
+}
+
+// The data archive damaged: 4 KB of 0xFF written over its middle, or the file cut short.
+struct ArchiveDamage {
+    const char* what;
+    std::size_t at;
+    std::size_t overwrite;  // bytes of 0xFF from `at`; 0: the file ends at `at`
+};
+
+class BrokenArchive : public RoundTrip, public ::testing::WithParamInterface<ArchiveDamage> {};
+
+TEST_P(BrokenArchive, IsReportedAndTheInstallIsNotCompleted) {
+    const ArchiveDamage& d = GetParam();
+    const fs::path archive = fs::path(drives_) / "a" / "VRD16.ORV";
+    std::string bytes = ReadDosFile("A:\\VRD16.ORV");
+    ASSERT_GT(bytes.size(), d.at + d.overwrite);
+    if (d.overwrite) bytes.replace(d.at, d.overwrite, std::string(d.overwrite, '\xFF'));
+    else bytes.resize(d.at);
+    WriteDosFile("A:\\VRD16.ORV", bytes);
+    before_ = Take();
+
+    ScriptedUser who;
+    Install(who);
+    EXPECT_FALSE(lastInstalled_);
+    EXPECT_EQ(who.Boxes.back().Text, "Installation not completed.");
+    // The member that could not be read is named, in text a box can show.
+    bool named = false;
+    for (const TBoxRecord& box : who.Boxes) {
+        for (const char c : box.Text)
+            EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 && c != '\r' && c != '\n') << box.Text;
+        named |= box.Kind == TBoxKind::Error && box.Text.rfind("A:\\VRD16.ORV", 0) == 0 &&
+                 box.Text.size() > 20 && box.Text.find(" invalid.") != std::string::npos;
+    }
+    EXPECT_TRUE(named);
+    // So is every line of the progress box.
+    for (const std::string& line : who.ProgressLog)
+        for (const char c : line)
+            EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 && c != '\r' && c != '\n') << line;
+    EXPECT_EQ(ReadDosFile("C:\\WINDOWS\\WIN.INI"), kWinIni);
+    EXPECT_EQ(ReadDosFile("C:\\WINDOWS\\SYSTEM.INI"), kSystemIni);
+    ASSERT_TRUE(Uninstall());
+    EXPECT_EQ(Unexpected(Differences()), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(RoundTrip, BrokenArchive,
+                         ::testing::Values(ArchiveDamage{"Overwritten", 200000, 4096},
+                                           ArchiveDamage{"Cut", 300000, 0}),
+                         [](const ::testing::TestParamInfo<ArchiveDamage>& info) { return info.param.what; });
 
 }  // namespace

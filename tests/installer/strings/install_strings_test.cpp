@@ -157,6 +157,28 @@ TEST(InstallStrings, PosNoCase) {
     EXPECT_EQ(PosNoCase("\xE9", "\xC9"), 0);  // only a to z fold
 }
 
+// Only the installer's own temporary names, which the uninstall may remove.
+TEST(InstallStrings, IsInstallTempName) {
+    const struct {
+        const char* name;
+        bool temp;
+    } cases[] = {
+        {"I$N$S$T$.b4iBwu", true}, {"I$N$S$T$.123456", true}, {"I$N$S$T$.TMP", false},
+        {"I$N$S$T$.b4iBwu7", false}, {"I$N$S$T$.b4i-wu", false}, {"i$n$s$t$.b4iBwu", false},
+        {"VRD16.EXE.b4iBwu", false}, {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsInstallTempName(c.name), c.temp) << c.name;
+}
+
+// Message boxes show what they are given: bytes from a file go through ShowableText.
+TEST(InstallStrings, ShowableText) {
+    EXPECT_EQ(ShowableText("GAMES\\OPEN.PGN"), "GAMES\\OPEN.PGN");
+    EXPECT_EQ(ShowableText("A\x01\x1F\x7F\x81" "B"), "A\\x01\\x1F\\x7F\\x81B");
+    EXPECT_EQ(ShowableText("Caf\xE9"), "Caf\xE9");  // Windows-1252 letters stay
+    EXPECT_EQ(ShowableText(std::string(100, 'x'), 10), "xxxxxxxxxx...");
+    EXPECT_EQ(ShowableText("abcdefgh\x01", 10), "abcdefgh...");  // an escape is not cut in two
+}
+
 class InstallStringsFiles : public InstallerTest {};
 
 TEST_F(InstallStringsFiles, DirAccessibleChangesTheLayersDirectory) {
