@@ -31,10 +31,11 @@ void TMainWindow1::CheckRemoteSetup() {
 void TMainWindow1::FixupSetupFile() {
     const std::string program = System.ProgramFile();
     // Only a copy that a hand-over made, or an installer that has just removed its
-    // product, removes itself; an installer merely started with a script from another
-    // directory stays.
+    // product from its own directory, removes itself; an installer started with a script
+    // from another directory stays, even after an uninstall: it is the distribution's
+    // (A:\INSTAL16.EXE run on C:\PROD\INSTAL16.SET), not the product's.
     const bool handOverCopy = Relocated && ho::IsHandOverCopy(program, GetWindowsDir());
-    if (!handOverCopy && !(UninstallMode && UninstallSucceeded)) return;
+    if (!handOverCopy && !(UninstallMode && UninstallSucceeded && !Relocated)) return;
     const std::string directory = StripBackslash(platform::ExtractFilePath(program));
     const bool programExists = platform::FileExists(program);
     const bool directoryExists = !directory.empty() && platform::DirectoryExists(directory);

@@ -209,6 +209,21 @@ TEST_F(HandOverTest, AnInstallerStartedWithAScriptElsewhereStays) {
     EXPECT_FALSE(platform::FileExists("C:\\$UNINST$.BAT"));
 }
 
+TEST_F(HandOverTest, AnInstallerThatUninstalledWithTheProductsScriptFromElsewhereStays) {
+    WriteDosFile("A:\\INSTAL16.EXE", "installer");
+    WriteDosFile("C:\\PROD\\INSTAL16.SET", "TITLE T\n");
+    system.ProgramFileName = "A:\\INSTAL16.EXE";
+    system.Args = {"C:\\PROD\\INSTAL16.SET"};
+    TMainWindow1& w = Window();
+    w.FormCreate();
+    ASSERT_TRUE(w.Relocated);
+    w.UninstallMode = true;
+    w.UninstallSucceeded = true;
+    w.FixupSetupFile();
+    EXPECT_TRUE(platform::FileExists("A:\\INSTAL16.EXE"));
+    EXPECT_FALSE(platform::FileExists("C:\\$UNINST$.BAT"));
+}
+
 TEST_F(HandOverTest, OnlyACompletedUninstallRemovesTheProductDirectory) {
     struct Case {
         bool succeeded;
