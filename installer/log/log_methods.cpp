@@ -209,6 +209,9 @@ void TMainWindow1::OpenLogFile() {
       }
       return;
     }
+    // The install run appends to the file, which first drops a cut last line (see
+    // AppendLogLines); the list follows it. The uninstall run keeps it, to report it.
+    if (LogLastLineCut && !Uninstalling && !loaded.empty()) loaded.pop_back();
     loaded.insert(loaded.end(), fresh.begin(), fresh.end());
     LogLines = std::move(loaded);
   } else {

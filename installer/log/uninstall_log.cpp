@@ -127,10 +127,15 @@ bool AppendLogLines(const std::string& hostPath, const std::vector<std::string>&
     ::close(fd);
     return false;
   }
+  // A cut last line goes back to the end of the last whole line.
+  off_t end = info.st_size;
+  char c = '\n';
+  while (end > 0 && ::pread(fd, &c, 1, end - 1) == 1 && c != '\n') --end;
+  if (end != info.st_size && ::ftruncate(fd, end) != 0) {
+    ::close(fd);
+    return false;
+  }
   std::string text;
-  char last = '\n';
-  if (info.st_size > 0 && ::pread(fd, &last, 1, info.st_size - 1) != 1) last = '\n';
-  if (last != '\n') text = "\r\n";
   for (const auto& l : lines) text += l + "\r\n";
   std::size_t done = 0;
   bool ok = true;
@@ -143,7 +148,7 @@ bool AppendLogLines(const std::string& hostPath, const std::vector<std::string>&
   if (ok && ::fdatasync(fd) != 0) ok = false;
   // A line only partly written would be read as another: the file goes back to its end
   // before this call.
-  if (!ok && ::ftruncate(fd, info.st_size) == 0) ::fdatasync(fd);
+  if (!ok && ::ftruncate(fd, end) == 0) ::fdatasync(fd);
   if (::close(fd) != 0) ok = false;
   return ok;
 }

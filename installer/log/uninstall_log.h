@@ -43,6 +43,6 @@ bool WriteLogLines(const std::string& hostPath, const std::vector<std::string>& 
                    bool lastLineCut = false);
 // Appends lines with CR LF to the file (made when missing) and flushes them to the disk
 // before it returns, so that a log line outlasts a kill of the installer right after it.
-// A file whose last line has no line end gets one first. False when not all of it could
-// be written.
+// A last line without its line end was cut short and is dropped first: completed, it
+// would read as another line. False when not all of it could be written.
 bool AppendLogLines(const std::string& hostPath, const std::vector<std::string>& lines);

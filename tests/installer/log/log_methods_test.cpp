@@ -153,15 +153,40 @@ TEST(AppendLogLines, ALineCutShortIsNeitherJoinedNorTakenAsWhole) {
   ASSERT_TRUE(ReadLogLines(log, lines, &cut));
   EXPECT_TRUE(cut);
   EXPECT_EQ(lines, std::vector<std::string>{"DIR C:\\A"});
+  // "DIR C:\A" may be the start of "DIR C:\ABC": completed, it would name another folder.
   ASSERT_TRUE(AppendLogLines(log, {"FILE C:\\A\\X"}));
   ASSERT_TRUE(ReadLogLines(log, lines, &cut));
   EXPECT_FALSE(cut);
-  EXPECT_EQ(lines, (std::vector<std::string>{"DIR C:\\A", "FILE C:\\A\\X"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"FILE C:\\A\\X"}));
+  installer::archive::testing::WriteBytes(dir.path() / "UNINSTAL.LOG",
+                                          {'D', 'I', 'R', ' ', 'C', ':', '\\', 'B', '\r', '\n', 'F', 'I'});
+  ASSERT_TRUE(AppendLogLines(log, {"FILE C:\\A\\X"}));
+  ASSERT_TRUE(ReadLogLines(log, lines, &cut));
+  EXPECT_EQ(lines, (std::vector<std::string>{"DIR C:\\B", "FILE C:\\A\\X"}));
   for (const char* text : {"", "DIR C:\\A\n", "DIR C:\\A\r\n"}) {
     installer::archive::testing::WriteBytes(dir.path() / "UNINSTAL.LOG", std::vector<uint8_t>(text, text + std::strlen(text)));
     ASSERT_TRUE(ReadLogLines(log, lines, &cut));
     EXPECT_FALSE(cut) << text;
   }
+}
+
+TEST_F(LogTest, AnInstallOverALogCutShortDropsTheCutLine) {
+  // Killed while "FILE C:\PROG\USER.DAT" was being written: completed by the next
+  // install, the cut line would make the uninstall delete the user's C:\PROG\U.
+  WriteDosFile("C:\\PROG\\UNINSTAL.LOG", "DIR C:\\PROG\r\nFILE C:\\PROG\\U");
+  WriteDosFile("C:\\PROG\\U", "the user's");
+  TMainWindow1& w = Window();
+  w.LogName = "C:\\PROG\\UNINSTAL.LOG";
+  w.OpenLogFile();
+  EXPECT_EQ(user.BoxNumbers(), std::vector<int32_t>{142});
+  EXPECT_TRUE(w.AddLogFile("FILE C:\\PROG\\A.EXE"));
+  w.CloseLogFile();
+  EXPECT_EQ(ReadDosFile("C:\\PROG\\UNINSTAL.LOG"), "DIR C:\\PROG\r\nFILE C:\\PROG\\A.EXE\r\n");
+  EXPECT_EQ(w.LogLines, (std::vector<std::string>{"DIR C:\\PROG", "FILE C:\\PROG\\A.EXE"}));
+  TMainWindow1& un = Window();
+  un.MainDir = "C:\\PROG";
+  un.UninstallProgram();
+  EXPECT_EQ(ReadDosFile("C:\\PROG\\U"), "the user's");
 }
 
 TEST_F(LogTest, DecliningTheQuestionEndsNotCompleted) {
