@@ -28,7 +28,8 @@ using Lines = std::vector<std::string>;
 std::vector<int> Rows(const gamewindow::TOpeningsList& list) {
   std::vector<int> rows;
   for (int row = 0; row < list.Count(); ++row) rows.push_back(list.LineOfRow(row));
-  if (list.LineOfRow(list.Count()) != -1 || list.LineOfRow(-1) != -1) Fail("a row beyond the openings shows a line", "");
+  if (list.LineOfRow(list.Count()) != -1 || list.LineOfRow(-1) != -1)
+    Fail("a row beyond the openings shows a line", "");
   std::vector<bool> seen(rows.size());
   for (const int line : rows) {
     if (line < 0 || line >= int(rows.size()) || seen[std::size_t(line)]) Fail("a sort shows a line twice or never", "");
@@ -71,13 +72,15 @@ const std::string* ScanEco(const Lines& lines, std::string_view text) {
 }
 
 void CheckLookup(const Lines& lines, const std::string& text) {
+  constexpr int kEcoMax = 8, kNameMax = 255;
   std::string eco = "?", name = "?";
-  const bool found = game::FindEco(lines, text, eco, 8, name, 255);
+  const bool found = game::FindEco(lines, text, eco, kEcoMax, name, kNameMax);
   const std::string* best = ScanEco(lines, text);
   if (found != (best != nullptr)) Fail("the lookup and a scan disagree on a match for", text);
   if (!best) return;
   const game::TEcoFields fields = game::SplitEcoLine(*best);
-  if (eco != fields.Code.substr(0, 8) || name != fields.Name) Fail("the lookup finds another line than a scan for", text);
+  if (eco != fields.Code.substr(0, kEcoMax) || name != fields.Name.substr(0, kNameMax))
+    Fail("the lookup finds another line than a scan for", text);
 }
 
 void PlayLine(const std::string& line) {

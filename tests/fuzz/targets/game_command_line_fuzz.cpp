@@ -20,10 +20,11 @@ namespace {
   std::abort();
 }
 
+// An argument ends at a line break, or where a program's argument ends: at a NUL.
 std::vector<std::string> Arguments(std::string_view text) {
   std::vector<std::string> args;
   while (!text.empty() && args.size() < 64) {
-    const std::size_t end = std::min(text.find('\n'), text.size());
+    const std::size_t end = std::min(text.find_first_of(std::string_view("\n\0", 2)), text.size());
     args.emplace_back(text.substr(0, end));
     text.remove_prefix(std::min(end + 1, text.size()));
   }
@@ -51,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // What the window takes of the values.
   const int squareSize = gamewindow::ClampSquareSize(options.SquareSize.value_or(gamewindow::kDefaultSquareSize));
-  if (squareSize < gamewindow::kMinSquareSize || squareSize > gamewindow::kMaxSquareSize) Fail("a square size out of range");
+  if (squareSize < gamewindow::kMinSquareSize || squareSize > gamewindow::kMaxSquareSize)
+    Fail("a square size out of range");
   const int startPly = std::clamp(options.StartPly, 0, 32000);
   if (options.FinishMinutes) {
     gamewindow::FinishLimit limit;
@@ -63,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The variation window: started at the ply after the one shown, half the squares' size.
   const gamewindow::TStartOptions variation =
       gamewindow::ReadCommandLine(gamewindow::VariationArguments(startPly, squareSize));
-  if (variation.RunMode != gamewindow::rmVariation || variation.StartPly != startPly + 1 || !variation.GameFiles.empty())
+  if (variation.RunMode != gamewindow::rmVariation || variation.StartPly != startPly + 1 ||
+      !variation.GameFiles.empty())
     Fail("the variation window's command line reads back to another ply");
   if (variation.SquareSize != gamewindow::VariationSquareSize(squareSize))
     Fail("the variation window's command line reads back to another square size");

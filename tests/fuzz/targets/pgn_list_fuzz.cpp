@@ -51,15 +51,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(list.size() == games.size(), "the list and the games differ in number", games.size());
 
   const std::size_t firstGame = games.empty() ? lines.size() : games.front().TagBegin;
-  for (std::size_t i = 0; i < firstGame; ++i) Check(!game::IsPGNTagLine(lines[i]), "a tag line before the first game", 0);
+  for (std::size_t i = 0; i < firstGame; ++i)
+    Check(!game::IsPGNTagLine(lines[i]), "a tag line before the first game", 0);
   for (std::size_t k = 0; k < games.size(); ++k) {
     const game::TPgnGameSpan& g = games[k];
-    Check(g.TagBegin < g.TagEnd && g.TagEnd <= g.End && g.End <= lines.size(), "lines out of order or outside the file", k);
+    Check(g.TagBegin < g.TagEnd && g.TagEnd <= g.End && g.End <= lines.size(), "lines out of order or outside the file",
+          k);
     Check(k + 1 < games.size() ? g.End == games[k + 1].TagBegin : g.End == lines.size(), "a gap between games", k);
     Check(game::IsPGNTagLine(lines[g.TagBegin]), "a game that begins with no tag line", k);
     for (std::size_t i = g.TagBegin; i < g.TagEnd; ++i)
       Check(game::IsPGNTagLine(lines[i]) || IsNeutralLine(lines[i]), "move text among the tags", k);
-    for (std::size_t i = g.TagEnd; i < g.End; ++i) Check(!game::IsPGNTagLine(lines[i]), "a tag line in the move text", k);
+    for (std::size_t i = g.TagEnd; i < g.End; ++i)
+      Check(!game::IsPGNTagLine(lines[i]), "a tag line in the move text", k);
     Check(list[k].rfind(std::to_string(k + 1) + ". ", 0) == 0, "a list item without its number", k);
 
     const game::TPgnGameTags tags = game::ReadPGNTags(lines, int(k));
