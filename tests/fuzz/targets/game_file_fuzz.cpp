@@ -1,16 +1,18 @@
 // A game file opened as the program opens one: the main window, offscreen, is asked to
 // load it, so the file's first bytes or its name choose the reader (a settings file's
 // name included) and that reader replays the game into the window. Loading never
-// changes the game file or anything outside the drives folder, and leaves a start ply
-// inside the ply range.
+// changes the game file or anything outside the drives folder and leaves a start ply
+// inside the ply range; opening the game file again gives the same game.
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 
+#include "game/core/move_text.h"
 #include "game/files/format_detection.h"
 #include "game/files/own_format.h"
 #include "gamewindow/chess_form.h"
@@ -83,6 +85,16 @@ Program& TheProgram() {
   return *program;
 }
 
+// Loads as the Open command does and returns the game: its first ply, then its moves.
+std::vector<std::string> Load(gamewindow::TChessForm& form, const std::string& file) {
+  form.LoadGame(file);
+  // Back in the event loop, as after every command, what the load let go is deleted.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  std::vector<std::string> moves{std::to_string(form.FirstPly)};
+  for (int ply = form.FirstPly; ply < form.LastPly; ++ply) moves.push_back(form.PlyMoveText(game::nsLong, ply));
+  return moves;
+}
+
 [[noreturn]] void Fail(const char* what, long value) {
   std::fprintf(stderr, "%s: %ld\n", what, value);
   std::abort();
@@ -109,13 +121,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string file = (drives.Drives() / name).string();
   platform::WriteFileAtomic(file, bytes);
   gamewindow::TChessForm& form = *program.form;
-  form.LoadGame(file);
-
+  const std::vector<std::string> loaded = Load(form, file);
   if (form.FirstPly < 0 || form.FirstPly > game::kMaxFirstPly) Fail("start ply outside the ply range", form.FirstPly);
   if (form.LastPly < form.FirstPly) Fail("last ply before the start ply", form.LastPly);
   // A settings file's name saves the settings in force first, so only game files stay whole.
-  if (!game::IsSettingsFileName(name) && platform::ReadFileBytes(file) != std::optional<std::string>(bytes))
-    Fail("loading changed the game file of bytes", long(bytes.size()));
+  if (!game::IsSettingsFileName(name)) {
+    if (platform::ReadFileBytes(file) != std::optional<std::string>(bytes))
+      Fail("loading changed the game file of bytes", long(bytes.size()));
+    // Reopen: the same file gives the same game, whatever the first load left behind.
+    if (Load(form, file) != loaded) Fail("the file reopened gives another game from ply", form.FirstPly);
+  }
   drives.CheckOutside();
   return 0;
 }
