@@ -57,7 +57,9 @@ std::optional<Lines> readLines(const std::string& host) {
     if (st.type() == fs::file_type::not_found) return Lines{};
     std::optional<std::string> bytes = ReadFileBytes(host, kMaxIniBytes);
     if (!bytes) return std::nullopt;
-    return SplitLines(*bytes);
+    // A CR alone ends a line too: a value read never holds a line break that a write
+    // would cut off.
+    return SplitTextLines(*bytes);
 }
 
 bool writeLines(const std::string& host, const Lines& lines) {

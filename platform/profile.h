@@ -17,7 +17,7 @@
 // Reading: section and key names compare ignoring ASCII case and surrounding blanks;
 // the first matching section and key win; the value is trimmed; a key present with an
 // empty value gives "" (not the default); results are cut to size - 1 characters (the
-// buffer size of the original calls, terminator included). CRLF and LF files both read.
+// buffer size of the original calls, terminator included). Lines end at CR LF, LF or CR.
 // Lines beginning with ';' are comments.
 //
 // Writing: an existing key is replaced in place; a new key goes after the last non-empty

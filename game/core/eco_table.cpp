@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/move_text.h"
+#include "platform/file_io.h"
 #include "platform/path_text.h"
 #include "settings/strings/text_functions.h"
 
@@ -18,6 +19,13 @@ TEcoFields SplitEcoLine(std::string_view line) {
   fields.Code = settings::TrimLeft(rest.substr(0, second));
   if (second != std::string_view::npos) fields.Name = settings::TrimLeft(rest.substr(second + 1));
   return fields;
+}
+
+std::vector<std::string> EcoTableLines(std::string_view fileText) {
+  std::vector<std::string> lines;
+  for (std::string& line : platform::SplitLines(fileText))
+    if (!line.empty()) lines.push_back(std::move(line));
+  return lines;
 }
 
 void SortEcoLines(std::vector<std::string>& lines) {

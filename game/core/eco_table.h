@@ -20,6 +20,9 @@ struct TEcoFields {
 
 TEcoFields SplitEcoLine(std::string_view line);
 
+// The table's lines as the file holds them: every line that is not empty, unsorted.
+std::vector<std::string> EcoTableLines(std::string_view fileText);
+
 // The table's lines in the order every list of it is kept: ascending, ignoring case.
 void SortEcoLines(std::vector<std::string>& lines);
 

@@ -108,9 +108,7 @@ void TOpeningsDlg::FormCreate() {
   const std::string path = settings::FindProgramFile({form_->ProgramDir, form_->AssocDir}, "eco.dat");
   std::vector<std::string> lines;
   if (!path.empty())
-    if (const auto bytes = platform::ReadFileBytes(path))
-      for (std::string& line : platform::SplitLines(*bytes))
-        if (!line.empty()) lines.push_back(std::move(line));
+    if (const auto bytes = platform::ReadFileBytes(path)) lines = game::EcoTableLines(*bytes);
   List.Load(std::move(lines));
   model_->Reset();
   DrawGrid->verticalHeader()->setDefaultSectionSize(std::max(12, form_->TurnPanel->height() * 4 / 5));

@@ -89,6 +89,9 @@ def game_file_seeds():
     put('game_file', 'fen', bytes([2]) + FENS[1].encode())
     put('game_file', 'binary', bytes([5]) + binary_game(0))
     put('game_file', 'bom', bytes([0]) + b'\xef\xbb\xbf' + OWN[0].encode())
+    # Byte 8 names a settings file; 9 a library, whose game n is chosen by 9 + 10 n.
+    put('game_file', 'settings', bytes([8]) + b'[Settings]\r\nSquareSize=48\r\n[Board]\r\nMoveDelay=10\r\n')
+    put('game_file', 'library', bytes([19]) + PGN[1].encode())
 
 PGN = [
     '[Event "Casual"]\r\n[Site "Here"]\r\n[Date "2024.01.02"]\r\n[Round "1"]\r\n[White "A"]\r\n[Black "B"]\r\n[Result "1-0"]\r\n\r\n'
@@ -247,6 +250,51 @@ def font_seeds():
     put('truetype_name', 'none', ttf([(3, 1, 'Family only')]))
     put('truetype_name', 'badoffset', ttf([(3, 4, 'X')], bad_offset=True))
 
+def eco_seeds():
+    eco = read('data/eco.dat').split(b'\n')
+    put('eco_table', 'shipped_head', b'\n'.join(eco[:80]) + b'\n')
+    put('eco_table', 'shipped_sorted', b'\r\n'.join(sorted(eco[200:260])) + b'\r\n' + SEP + b'2!0se\x08!')
+    put('eco_table', 'odd', 'e2e4,C20,King\'s Pawn\r\nE2E4 E7E5,C20,Upper case keys\r\ne2,X,short key\r\n,A00,no key\r\n'
+        'g1f3\r\n\r\n   \r\ne2e4 e7e5 g1f3 b8c6 f1b5,C60,Ruy Lopez, Spanish, with commas\r\ne2e4 c7c5,B20,  Sicilian\r\n'
+        + SEP.decode() + '1112ruy\x08\x08!')
+    put('eco_table', 'moves', 'e2e4 e7e5 e1e2,C20,Bongcloud\ne2e4 e7e5 g1f3 b8c6 f1c4 g8f6 e1g1,C55,Castles\n'
+        'e2e4 d7d5 e4d5 d8d5 b1c3 d5a5 d2d4 c7c6 g1f3 c8f5,B01,Scandinavian\nb2b4 e7e5 b4b5 a7a5 b5a6,A00,en passant\n'
+        + SEP.decode() + '2!')
+
+def command_line_seeds():
+    put('game_command_line', 'switches', '/B40\n/T5\nC:\\GAMES\\A.PGN\n-s\nc\n/V12\n/home/u/x.pgn\n-T\n/B2147483648\n-b-5\n')
+    put('game_command_line', 'variation', '/V3\n/B28')
+    put('game_command_line', 'saver', '/s')
+    put('game_command_line', 'setup', '/c\n/V0')
+    put('game_command_line', 'files', 'game.vrd\n-\nx\nA\np\n\nC:\\MY GAMES\\LONG NAME.PGN')
+    win = '[windows]\r\nload=\r\n[Extensions]\r\nvrd=C:\\VRD\\VRD16.EXE ^.vrd\r\n'
+    put('launcher_command_line', 'saver', win + SEP.decode() + '/s')
+    put('launcher_command_line', 'two', win + SEP.decode() + '/c\n/p 1234\n\t\n')
+    put('launcher_command_line', 'long', win + SEP.decode() + '/s\n' + 'X' * 300 + '\n/c')
+    put('launcher_command_line', 'noassoc', '[windows]\r\n' + SEP.decode() + '/s')
+    put('launcher_command_line', 'quoted', '[Extensions]\r\nvrd="C:\\MY GAMES\\VRD16.EXE" ^.vrd\r\nvrd=second\r\n'
+        + SEP.decode() + '"/s"')
+
+def wave(chunks):
+    body = b'WAVE' + b''.join(c for c in chunks)
+    return b'RIFF' + struct.pack('<I', len(body)) + body
+
+def chunk(cid, data, size=None):
+    return cid + struct.pack('<I', len(data) if size is None else size) + data + (b'\0' if len(data) & 1 else b'')
+
+def wave_seeds():
+    for name in ('click.wav', 'place.wav'):
+        put('wave_file', name[:-4], read('data/' + name))
+    fmt = chunk(b'fmt ', struct.pack('<HHIIHH', 1, 1, 22050, 44100, 2, 16))
+    put('wave_file', 'list_first', wave([chunk(b'LIST', b'INFOIART\x03\0\0\0abc'), fmt, chunk(b'data', bytes(4410))]))
+    put('wave_file', 'data_first', wave([chunk(b'data', bytes(100)), fmt]))
+    put('wave_file', 'zero_rate', wave([chunk(b'fmt ', struct.pack('<HHIIHH', 1, 1, 22050, 0, 2, 16)), chunk(b'data', bytes(8))]))
+    put('wave_file', 'huge_data', wave([fmt, chunk(b'data', bytes(16), size=0xFFFFFFFF)]))
+    put('wave_file', 'short_fmt', wave([chunk(b'fmt ', bytes(10)), chunk(b'data', bytes(8))]))
+    put('wave_file', 'cut', wave([fmt, chunk(b'data', bytes(64))])[:30])
+
 for fn in (engine_seeds, book_seeds, game_file_seeds, pgn_seeds, fen_seeds, old_format_seeds, settings_block_seeds,
            move_parser_seeds, settings_seeds, installer_seeds, archive_seeds, font_seeds):
+    fn()
+for fn in (eco_seeds, command_line_seeds, wave_seeds):
     fn()

@@ -72,6 +72,22 @@ TEST_F(ProfileTest, ReadsLfFilesAndFilesWithoutFinalNewline) {
     EXPECT_EQ(GetPrivateProfileString("C", "k", "", ini()), "last");
 }
 
+// A CR alone ends a line, as the writer takes it: what is read can be written back whole.
+TEST_F(ProfileTest, ALoneCarriageReturnEndsALine) {
+    put("[S]\r\nName=Eng\r\xff\xffTail\r\nNext=2\rLast=3\n");
+    const struct {
+        const char* key;
+        const char* want;
+    } cases[] = {{"Name", "Eng"}, {"Next", "2"}, {"Last", "3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const std::string read = GetPrivateProfileString("S", c.key, "?", ini());
+        EXPECT_EQ(read, c.want);
+        ASSERT_TRUE(WritePrivateProfileString("S", c.key, read, ini()));
+        EXPECT_EQ(GetPrivateProfileString("S", c.key, "?", ini()), read);
+    }
+}
+
 TEST_F(ProfileTest, ReadsIntegers) {
     put(kFixture);
     EXPECT_EQ(GetPrivateProfileInt("Settings", "Number", 7, ini()), -42);

@@ -1,93 +1,136 @@
-// Format detection of a game file, then the program's own text format read in its two
-// passes: header, start position and settings block, then the move lines replayed.
+// A game file opened as the program opens one: the main window, offscreen, is asked to
+// load it, so the file's first bytes or its name choose the reader (a settings file's
+// name included) and that reader replays the game into the window. Loading never
+// changes the game file or anything outside the drives folder and leaves a start ply
+// inside the ply range; opening the game file again gives the same game.
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "game/core/move_text.h"
 #include "game/files/format_detection.h"
-#include "game/files/game_info.h"
 #include "game/files/own_format.h"
-#include "game/gameblock/game_settings_block.h"
+#include "gamewindow/chess_form.h"
+#include "gamewindow/dialogs/modal_runner.h"
+#include "gamewindow/gamefiles/game_select.h"
 #include "platform/file_io.h"
+#include "platform/ticks.h"
+#include "settings/messages/message_boxes.h"
 #include "settings/store/settings_defaults.h"
-#include "settings/strings/text_functions.h"
-#include "settings/strings/token_functions.h"
+#include "settings/store/settings_record.h"
 #include "tests/fuzz/support/fuzz_drives.h"
-#include "tests/fuzz/support/fuzz_game.h"
 #include "tests/fuzz/support/fuzz_input.h"
 
 namespace {
 
-constexpr const char* kNames[] = {"GAME.VRD", "game.pgn", "POS.FEN", "pos.epd", "OLD.CHS", "OLD.GAM", "noext", ".hidden"};
+namespace fs = std::filesystem;
+
+constexpr const char* kNames[] = {"GAME.VRD", "game.pgn", "POS.FEN", "pos.epd",   "OLD.CHS",
+                                  "OLD.GAM",  "noext",    ".hidden", "VRD16.INI", "LIB.PGN"};
+constexpr std::size_t kNameCount = std::size(kNames);
+
+// Every box is answered as a user who wants nothing written: Cancel, else No, else OK.
+class QuietPresenter : public settings::MessageBoxPresenter {
+public:
+  int Present(const settings::MessageBoxRequest& request) override {
+    for (const int wanted : {settings::mrCancel, settings::mrNo, settings::mrOk})
+      for (const auto& b : request.buttons)
+        if (b.modalResult == wanted) return wanted;
+    return request.buttons.empty() ? settings::mrOk : request.buttons.front().modalResult;
+  }
+};
+
+struct Program {
+  Program() {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    app = std::make_unique<QApplication>(argc, argv);
+    // A replay pause ends after one look at the clock, whatever move delay a file sets.
+    platform::SetMillisecondSource([] {
+      static std::int64_t now = 0;
+      return now += 10000;
+    });
+    settings::SetMessageBoxPresenter(&presenter);
+    gamewindow::ModalRunner() = [](QDialog&) { return int(QDialog::Rejected); };
+    gamewindow::KeepLibrary() = false;
+    gamewindow::GameSelector() = [this](QWidget*, const std::vector<std::string>& items, bool&) {
+      return items.empty() ? -1 : int(choice % items.size());
+    };
+    // The program directory holds the data files beside the program, inside the drives.
+    fuzz::FuzzDrives& drives = fuzz::FuzzDrives::Get();
+    const fs::path dir = drives.Drives() / "c" / "VRD16";
+    fs::create_directories(dir);
+    fs::copy(VP_DATA_DIR, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    gamewindow::TProgramStart start;
+    start.ProgramFile = (dir / "VRD16").string();
+    start.Calibrate = false;
+    form = std::make_unique<gamewindow::TChessForm>(start);
+  }
+
+  int argc = 1;
+  char name[16] = "fuzz_game_file";
+  char* argv[2] = {name, nullptr};
+  std::unique_ptr<QApplication> app;
+  QuietPresenter presenter;
+  std::unique_ptr<gamewindow::TChessForm> form;
+  std::size_t choice = 0;
+};
+
+Program& TheProgram() {
+  static Program* program = new Program;
+  return *program;
+}
+
+// Loads as the Open command does and returns the game: its first ply, then its moves.
+std::vector<std::string> Load(gamewindow::TChessForm& form, const std::string& file) {
+  form.LoadGame(file);
+  // Back in the event loop, as after every command, what the load let go is deleted.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  std::vector<std::string> moves{std::to_string(form.FirstPly)};
+  for (int ply = form.FirstPly; ply < form.LastPly; ++ply) moves.push_back(form.PlyMoveText(game::nsLong, ply));
+  return moves;
+}
+
+[[noreturn]] void Fail(const char* what, long value) {
+  std::fprintf(stderr, "%s: %ld\n", what, value);
+  std::abort();
+}
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Program& program = TheProgram();
   fuzz::Picker in(fuzz::AsText(data, size));
-  const std::string name = kNames[in.Byte() % std::size(kNames)];
+  const uint8_t pick = in.Byte();
+  const std::string name = kNames[pick % kNameCount];
+  // The game a library offers is chosen by the same byte.
+  program.choice = pick / kNameCount;
   const std::string_view bytes = in.Rest();
-  game::DetectGameFormat(bytes, name);
-  game::UpperExtension(name);
-  game::IsSettingsFileName(name);
+
+  // Each file meets the settings a fresh program has, without sound, tips or pauses.
+  settings::DefaultSettings(settings::Settings);
+  settings::Settings.MoveDelay = 0;
+  settings::Settings.AudioType = 0;
+  settings::Settings.ShowTips = false;
 
   fuzz::FuzzDrives& drives = fuzz::FuzzDrives::Get();
   const std::string file = (drives.Drives() / name).string();
   platform::WriteFileAtomic(file, bytes);
-  game::GameTextStore store;
-  if (!store.OpenGameText(file)) return 0;
-
-  settings::TSettings s;
-  settings::DefaultSettings(s);
-  const game::TLetters letters = game::LettersOf(s);
-  game::TGameInfo info{};
-  TBoard board{};
-  TPositionInfo position{};
-  position.WhiteCastling = position.BlackCastling = csKingSide | csQueenSide;
-  int16_t firstPly = 0;
-  game::TOwnFormatSections sections;
-  store.SeekGameLine(1);
-  while (!store.GameTextEnd()) {
-    const std::string line = settings::TrimBoth(store.ReadGameLine());
-    if (!sections.Take(line, firstPly)) continue;
-    std::string rest = line;
-    const std::string word = settings::NextWord(rest);
-    double days = 0;
-    bool rotated = false;
-    switch (sections.Part()) {
-    case game::TOwnPart::Header:
-      if (!game::MatchKeyReal(word, "WhiteTime", rest, days) && !game::MatchKeyBool(word, "Rotated", rest, rotated))
-        game::ReadGameInfoKey(info, word, rest);
-      break;
-    case game::TOwnPart::Board: game::ReadBoardLine(line, letters, board, position, firstPly); break;
-    case game::TOwnPart::Settings: settings::ReadGameSetting(word, rest, s); break;
-    case game::TOwnPart::Moves: break;
-    }
+  gamewindow::TChessForm& form = *program.form;
+  const std::vector<std::string> loaded = Load(form, file);
+  if (form.FirstPly < 0 || form.FirstPly > game::kMaxFirstPly) Fail("start ply outside the ply range", form.FirstPly);
+  if (form.LastPly < form.FirstPly) Fail("last ply before the start ply", form.LastPly);
+  // A settings file's name saves the settings in force first, so only game files stay whole.
+  if (!game::IsSettingsFileName(name)) {
+    if (platform::ReadFileBytes(file) != std::optional<std::string>(bytes))
+      Fail("loading changed the game file of bytes", long(bytes.size()));
+    // Reopen: the same file gives the same game, whatever the first load left behind.
+    if (Load(form, file) != loaded) Fail("the file reopened gives another game from ply", form.FirstPly);
   }
-  if (firstPly < 0 || firstPly > game::kMaxFirstPly) {
-    std::fprintf(stderr, "start ply %d outside the ply range\n", firstPly);
-    std::abort();
-  }
-
-  fuzz::FuzzGame game;
-  game.Letters = game::LettersOf(s);
-  const bool boardSeen = sections.BoardSeen();
-  if (!game.Start(boardSeen ? &board : nullptr, boardSeen ? &position : nullptr, firstPly)) return 0;
-  bool inMoves = false;
-  store.SeekGameLine(1);
-  while (!store.GameTextEnd()) {
-    const std::string raw = store.ReadGameLine();
-    const std::string line = settings::TrimBoth(raw);
-    const game::TOwnSection section = game::OwnSectionOf(line);
-    if (section == game::TOwnSection::Moves) {
-      inMoves = true;
-      continue;
-    }
-    if (section != game::TOwnSection::None) {
-      if (inMoves && section != game::TOwnSection::Demo) break;
-      continue;
-    }
-    if (!inMoves || line.empty() || game::IsIndentedLine(raw)) continue;
-    std::string rest = line;
-    const std::string word = settings::NextWord(rest);
-    if (game.GameOver() || !game.TurnIsPly(word)) continue;
-    if (!game.EnterMove(settings::NextWord(rest))) break;
-    if (!rest.empty() && !game.EnterMove(rest)) break;
-  }
+  drives.CheckOutside();
   return 0;
 }

@@ -38,6 +38,20 @@ TEST(EcoTable, SplitsKeyCodeAndNameWithCommasInTheName) {
   EXPECT_EQ(bare.Name, "");
 }
 
+// The file's lines as they stand, CR LF or LF, without the empty ones, in file order.
+TEST(EcoTable, TableLinesAreTheFilesLinesThatAreNotEmpty) {
+  const struct {
+    const char* file;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"", {}},
+      {"\r\n\n\r\n", {}},
+      {"e2e4,B00,King's Pawn\r\n\r\nd2d4,A40,Queen's Pawn\r\n", {"e2e4,B00,King's Pawn", "d2d4,A40,Queen's Pawn"}},
+      {"g1f3\ne2e4,B00,x", {"g1f3", "e2e4,B00,x"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(game::EcoTableLines(c.file), c.lines) << c.file;
+}
+
 TEST(EcoTable, MatchEcoKeyNeedsTheWholeKeyAtTheStartIgnoringCase) {
   EXPECT_EQ(game::MatchEcoKey("e2e4 c7c5 ", "E2E4 C7C5,B20,Sicilian"), 9);
   EXPECT_EQ(game::MatchEcoKey("e2e4 c7c5 ", "e2e4,B00,King's Pawn"), 4);
