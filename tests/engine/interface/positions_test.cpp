@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -314,6 +315,20 @@ bool ListsMove(const char* text) {
   return false;
 }
 
+// Takes back the last move until the engine refuses, at most `most` moves; `each` sees
+// the count after every take-back. Returns how many were taken back.
+int TakeBackAll(int most, const std::function<void(int)>& each = {}) {
+  int takenBack = 0;
+  for (;;) {
+    TMoveRecord last{};
+    if (EngineLastMove(last) != 0 || last.Piece == 0 || EngineTakeBack(last) != 0) break;
+    ++takenBack;
+    if (each) each(takenBack);
+    if (takenBack >= most) break;
+  }
+  return takenBack;
+}
+
 void ExpectRights(uint8_t white, uint8_t black, const char* where) {
   TPositionInfo info{};
   ASSERT_EQ(EngineGetPositionInfo(info), 0);
@@ -339,15 +354,9 @@ TEST_F(Positions, CastlingRightsLostByForgottenMovesNeverComeBack) {
   EXPECT_FALSE(ListsMove("e8g8"));
   EXPECT_EQ(EngineMakeMove(Rec("e8c8")), fmNoSuchMove);
 
-  int takenBack = 0;
-  for (;;) {
-    TMoveRecord last{};
-    ASSERT_EQ(EngineLastMove(last), 0);
-    if (last.Piece == 0 || EngineTakeBack(last) != 0) break;
-    ++takenBack;
-    ASSERT_LE(takenBack, 505);
-    if (takenBack == 10) ExpectRights(0, 0, "10 moves taken back");
-  }
+  const int takenBack = TakeBackAll(505, [](int n) {
+    if (n == 10) ExpectRights(0, 0, "10 moves taken back");
+  });
   ASSERT_EQ(takenBack, 499);
   ExpectRights(0, 0, "back at the oldest move kept");
   EXPECT_EQ(EngineTestMove(Rec("e1g1")), fmNoSuchMove);
@@ -434,14 +443,7 @@ TEST_F(Positions, ALongGameKeepsItsLast499MovesAndTakesBackNoFurther) {
   int16_t halfMoves = 0, mateIn = -1;
   EXPECT_EQ(EngineGameState(halfMoves, mateIn), msFiftyMoves);
   EXPECT_EQ(halfMoves, 499) << "the run is counted over the moves kept";
-  int takenBack = 0;
-  for (;;) {
-    TMoveRecord last{};
-    ASSERT_EQ(EngineLastMove(last), 0);
-    if (last.Piece == 0 || EngineTakeBack(last) != 0) break;
-    ++takenBack;
-    ASSERT_LE(takenBack, total);
-  }
+  const int takenBack = TakeBackAll(total);
   EXPECT_EQ(takenBack, 499);
   EXPECT_EQ(StoredEngineState.PlyCount, total - 499);
   TBoard board{};
