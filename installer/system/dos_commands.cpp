@@ -88,8 +88,12 @@ DosCommandResult Copy(const std::vector<std::string>& args) {
   for (const auto& f : *files) {
     const fs::path to = intoDir ? *targetHost / platform::ExtractFileName(f) : *targetHost;
     // A new file renamed into place: a link at the target is replaced, never written through.
-    const auto bytes = platform::ReadFileBytes(OnDrives(f)->string(), std::numeric_limits<size_t>::max());
+    const std::string from = OnDrives(f)->string();
+    const auto bytes = platform::ReadFileBytes(from, std::numeric_limits<size_t>::max());
     if (!bytes || !platform::WriteFileAtomic(to.string(), *bytes)) return DosCommandResult::kFailed;
+    // The copy is what the source is: a program copied stays a program.
+    std::error_code ec;
+    fs::permissions(to, fs::status(from, ec).permissions(), ec);
   }
   return DosCommandResult::kDone;
 }

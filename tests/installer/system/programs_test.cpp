@@ -113,6 +113,14 @@ TEST_F(ProgramsOnDrives, CopyReplacesALinkAtItsTarget) {
   EXPECT_EQ(Read(C() / "APP" / "LINK.DAT"), "k");
 }
 
+TEST_F(ProgramsOnDrives, CopyKeepsTheSourcesPermissions) {
+  Write(C() / "APP" / "RUN.EXE", "program");
+  fs::permissions(C() / "APP" / "RUN.EXE", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+  EXPECT_EQ(RunDosCommand("COPY C:\\APP\\RUN.EXE C:\\APP\\COPY.EXE"), DosCommandResult::kDone);
+  EXPECT_EQ(fs::status(C() / "APP" / "COPY.EXE").permissions(),
+            fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+}
+
 TEST_F(ProgramsOnDrives, EverythingElseIsRefused) {
   Write(Root() / "outside.txt", "x");
   const std::string outside = (Root() / "outside.txt").string();
