@@ -21,7 +21,7 @@ class WindowArchiveHost : public installer::archive::OrvHost {
   void Unpacking(const std::string& member) override {
     w_.Status.AddStatusProc(w_.MessageText(122), ShowableText(member));
   }
-  bool LogNewFile(const std::string& dosFile) override { return w_.AddLogFile("FILE " + dosFile); }
+  bool LogNewFile(const std::string& dosFile) override { return w_.LogComingChange("FILE " + dosFile); }
   bool KeepExisting(const std::string& dosFile) override { return w_.KeepReplacedFile(dosFile); }
   void AddToGauge(int32_t bytes) override { w_.Status.AddStatusBarTemp(bytes); }
   void RefusedName(const std::string& member) override { w_.WriteError(125, ShowableText(member)); }

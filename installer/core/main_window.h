@@ -275,6 +275,9 @@ public:
     // False when the line could not be appended to the log file of an install run: the
     // change it records must then not be made.
     bool AddLogFile(const std::string& line);
+    // AddLogFile for a change about to be made: a line that could not be appended is taken
+    // back, so that the log written whole at the end never names a change not made.
+    bool LogComingChange(const std::string& line);
     // Whether the log names the file as one the install put there (FILE) or replaced
     // with a backup (RESTORE).
     bool LoggedAsInstalled(const std::string& file) const;

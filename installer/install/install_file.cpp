@@ -66,7 +66,7 @@ bool TMainWindow1::InstallFile(const std::string& name, const std::string& desti
         // Logged before the copy, so that the log covers the file however the install
         // stops; a file that was there before gets a backup to go back to instead.
         const bool ready = platform::FileExists(source) &&
-                           (platform::FileExists(target) ? KeepReplacedFile(target) : AddLogFile("FILE " + target));
+                           (platform::FileExists(target) ? KeepReplacedFile(target) : LogComingChange("FILE " + target));
         if (!ready) {
             result = false;
         } else if (compressed) {

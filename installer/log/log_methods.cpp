@@ -246,6 +246,12 @@ bool TMainWindow1::AddLogFile(const std::string& line) {
   return false;
 }
 
+bool TMainWindow1::LogComingChange(const std::string& line) {
+  if (AddLogFile(line)) return true;
+  LogLines.pop_back();
+  return false;
+}
+
 void TMainWindow1::CloseLogFile() {
   if (LogName.empty()) return;
   const bool appended = LogAppending && !LogWriteFailed;
@@ -275,9 +281,7 @@ bool TMainWindow1::LoggedAsInstalled(const std::string& file) const {
 bool TMainWindow1::KeepReplacedFile(const std::string& file) {
   if (LoggedAsInstalled(file)) return true;
   std::string backup;
-  // A RESTORE line that could not be written still has its backup, which the uninstall
-  // needs should the line reach the log after all.
-  return BackupFile(file, backup) && AddLogFile("RESTORE " + file);
+  return BackupFile(file, backup) && LogComingChange("RESTORE " + file);
 }
 
 bool TMainWindow1::BackupFile(const std::string& fileName, std::string& backupName) {
@@ -305,7 +309,7 @@ bool TMainWindow1::MakeDir(const std::string& dir) {
   if (!MakeDir(parent)) return false;
   // Into a log file that is being written the line goes first: a directory whose line
   // cannot be logged is not made.
-  if (LogAppending) return AddLogFile("DIR " + d) && platform::CreateDirectory(d);
+  if (LogAppending) return LogComingChange("DIR " + d) && platform::CreateDirectory(d);
   if (!platform::CreateDirectory(d)) return false;
   AddLogFile("DIR " + d);
   return true;

@@ -170,6 +170,25 @@ TEST(AppendLogLines, ALineCutShortIsNeitherJoinedNorTakenAsWhole) {
   }
 }
 
+TEST_F(LogTest, AChangeWhoseLineCouldNotBeWrittenIsNeverLogged) {
+  // The copy or folder is not made when its line cannot be written; the log written
+  // whole at the end must not name it, or the uninstall would remove a file of that
+  // name that is not the install's.
+  ASSERT_TRUE(platform::CreateDirectories("C:\\PROG"));
+  TMainWindow1& w = Window();
+  w.LogName = "C:\\PROG\\UNINSTAL.LOG";
+  w.OpenLogFile();
+  ASSERT_TRUE(w.LogComingChange("FILE C:\\PROG\\A.EXE"));
+  fs::remove(*platform::ToHostPath("C:\\PROG\\UNINSTAL.LOG"));
+  ASSERT_TRUE(platform::CreateDirectories("C:\\PROG\\UNINSTAL.LOG"));
+  EXPECT_FALSE(w.LogComingChange("FILE C:\\PROG\\B.EXE"));
+  EXPECT_FALSE(w.MakeDir("C:\\PROG\\NEW"));
+  EXPECT_FALSE(platform::DirectoryExists("C:\\PROG\\NEW"));
+  fs::remove(*platform::ToHostPath("C:\\PROG\\UNINSTAL.LOG"));
+  w.CloseLogFile();
+  EXPECT_EQ(ReadDosFile("C:\\PROG\\UNINSTAL.LOG"), "FILE C:\\PROG\\A.EXE\r\n");
+}
+
 TEST_F(LogTest, AnInstallOverALogCutShortDropsTheCutLine) {
   // Killed while "FILE C:\PROG\USER.DAT" was being written: completed by the next
   // install, the cut line would make the uninstall delete the user's C:\PROG\U.
