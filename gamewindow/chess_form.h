@@ -559,6 +559,7 @@ public:
   bool LoadPositionFile(const std::string& fileName, bool epd);
   // False, with the message, for a position the engine cannot hold.
   bool PositionFitsEngine(const game::TFenPosition& position);
+  bool PositionFitsEngine(const TBoard& board, const TPositionInfo& info);
   // The result a loaded PGN game closed with when no ply carries it (a side resigned
   // after its own move): written again while the game stays as loaded.
   std::string LoadedPGNResult;

@@ -150,11 +150,10 @@ void TBoardSetDlg::FormHide(TChessForm& form, int result) {
   const std::int16_t firstPlyBefore = form.FirstPly;
   const TPositionInfo infoBefore = form.PositionInfo;
   ApplyBoardSetValues(Values(), form.FirstPly, form.PositionInfo);
-  if (!EngineAcceptsPosition(&form.Board, &form.PositionInfo)) {
+  if (!form.PositionFitsEngine(form.Board, form.PositionInfo)) {
     // The engine keeps the game it has, so the game keeps its counters and its record.
     form.FirstPly = firstPlyBefore;
     form.PositionInfo = infoBefore;
-    settings::ShowErrorMsg(kMsgEngineRefusesPosition, "");
     return;
   }
   form.InitGame(&form.Board, &form.PositionInfo);

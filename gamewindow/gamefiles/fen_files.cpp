@@ -102,7 +102,11 @@ bool TChessForm::LoadPositionFile(const std::string& fileName, bool epd) {
 }
 
 bool TChessForm::PositionFitsEngine(const game::TFenPosition& position) {
-  if (EngineAcceptsPosition(&position.Board, &position.Info)) return true;
+  return PositionFitsEngine(position.Board, position.Info);
+}
+
+bool TChessForm::PositionFitsEngine(const TBoard& board, const TPositionInfo& info) {
+  if (EngineAcceptsPosition(&board, &info)) return true;
   settings::ShowErrorMsg(kMsgEngineRefusesPosition, "");
   return false;
 }
