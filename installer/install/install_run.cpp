@@ -168,7 +168,6 @@ void TMainWindow1::InstallProgram(bool full) {
         if (go() && NotEmptyList(ItemList)) UpdateProgMan();
         if (go() && !LastLine.empty()) ExecProgWin(LastLine, kShowRestore);
     }
-    if (CopyingFailed) Installed = false;
 
     CloseLogFile();
     Status.Hide();
