@@ -4,6 +4,7 @@
 #include <fstream>
 #include <limits>
 
+#include "platform/cp1252.h"
 #include "platform/dos_paths.h"
 #include "platform/path_text.h"
 #include "settings/strings/text_functions.h"
@@ -108,9 +109,10 @@ std::string ShowableText(std::string_view text, std::size_t maxLength) {
     std::string shown;
     for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
-        const bool undefined = c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+        // The bytes Windows leaves undefined map to C1 controls, which show nothing either.
+        const char32_t cp = platform::Cp1252ToUnicode(c);
         std::string piece(1, ch);
-        if (c < 0x20 || c == 0x7F || undefined) piece = {'\\', 'x', kHex[c >> 4], kHex[c & 15]};
+        if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) piece = {'\\', 'x', kHex[c >> 4], kHex[c & 15]};
         if (shown.size() + piece.size() > maxLength) {
             shown += "...";
             break;
