@@ -112,9 +112,7 @@ std::string hostOfComponents(char drive, const Components& comps) {
 // replace it through a rename and deletions remove the link, never what it names.
 std::optional<std::string> confinedHost(char drive, const Components& comps) {
     std::string host = hostOfComponents(drive, comps);
-    struct stat st;
-    const bool lastIsFolder = ::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-    if (!LeadsInside(host, DrivesFolder(), lastIsFolder)) return std::nullopt;
+    if (!LeadsInside(host, DrivesFolder(), isDir(host))) return std::nullopt;
     return host;
 }
 
