@@ -30,11 +30,9 @@ public:
     virtual std::string SystemDir() = 0;   // "C:\WINDOWS\SYSTEM"
 
     // Starts a command line (program and arguments, never through a shell). Result as
-    // WinExec: 32 or more is a handle of the started program, below 32 a failure.
-    virtual uint32_t StartProgram(const std::string& commandLine, int showState) = 0;
-    // StartProgram, the program also inheriting this installer's descriptor fd under its
-    // number (-1: none).
-    virtual uint32_t StartProgramWithDescriptor(const std::string& commandLine, int showState, int fd) = 0;
+    // WinExec: 32 or more is a handle of the started program, below 32 a failure. The
+    // program inherits this installer's descriptor fd under its number (-1: none).
+    virtual uint32_t StartProgram(const std::string& commandLine, int showState, int fd = -1) = 0;
     // A descriptor that reaches its end of file exactly when this installer has ended
     // (platform/process_end_pipe.h); -1 when none can be made.
     virtual int EndOfRunDescriptor() = 0;

@@ -24,11 +24,7 @@ TWindowsVersion PlatformInstallerSystem::WindowsVersion() {
 std::string PlatformInstallerSystem::WindowsDir() { return platform::WindowsDirectory(); }
 std::string PlatformInstallerSystem::SystemDir() { return platform::SystemDirectory(); }
 
-uint32_t PlatformInstallerSystem::StartProgram(const std::string& commandLine, int showState) {
-    return StartProgramWithDescriptor(commandLine, showState, -1);
-}
-
-uint32_t PlatformInstallerSystem::StartProgramWithDescriptor(const std::string& commandLine, int, int fd) {
+uint32_t PlatformInstallerSystem::StartProgram(const std::string& commandLine, int, int fd) {
     std::vector<std::string> words = platform::SplitCommandLine(commandLine);
     if (words.empty()) return 2;  // "file not found", as WinExec says
     std::string program = words.front();

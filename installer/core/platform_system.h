@@ -19,8 +19,7 @@ public:
     TWindowsVersion WindowsVersion() override;
     std::string WindowsDir() override;
     std::string SystemDir() override;
-    uint32_t StartProgram(const std::string& commandLine, int showState) override;
-    uint32_t StartProgramWithDescriptor(const std::string& commandLine, int showState, int fd) override;
+    uint32_t StartProgram(const std::string& commandLine, int showState, int fd = -1) override;
     int EndOfRunDescriptor() override;
     bool ProgramRunning(uint32_t handle) override;
     std::string FindExecutable(const std::string& file, const std::string& dir) override;

@@ -24,8 +24,7 @@ void TMainWindow1::CheckRemoteSetup() {
     // it cannot miss an installer that has already ended when it looks, as it would by
     // waiting on its parent process; without a pipe the line keeps its older form.
     const int endOfRun = System.EndOfRunDescriptor();
-    System.StartProgramWithDescriptor(ho::HandOverCommandLine(tossover, copy, script, endOfRun), kShowNormal,
-                                      endOfRun);
+    System.StartProgram(ho::HandOverCommandLine(tossover, copy, script, endOfRun), kShowNormal, endOfRun);
 }
 
 void TMainWindow1::FixupSetupFile() {

@@ -6,7 +6,7 @@
 std::string FakeInstallerSystem::WindowsDir() { return platform::WindowsDirectory(); }
 std::string FakeInstallerSystem::SystemDir() { return platform::SystemDirectory(); }
 
-uint32_t FakeInstallerSystem::StartProgramWithDescriptor(const std::string& commandLine, int, int fd) {
+uint32_t FakeInstallerSystem::StartProgram(const std::string& commandLine, int, int fd) {
     Started.push_back(commandLine);
     PassedDescriptors.push_back(fd);
     return StartFails ? 2 : uint32_t(31 + Started.size());

@@ -34,10 +34,7 @@ public:
     TWindowsVersion WindowsVersion() override { return Version; }
     std::string WindowsDir() override;
     std::string SystemDir() override;
-    uint32_t StartProgram(const std::string& commandLine, int showState) override {
-        return StartProgramWithDescriptor(commandLine, showState, -1);
-    }
-    uint32_t StartProgramWithDescriptor(const std::string& commandLine, int showState, int fd) override;
+    uint32_t StartProgram(const std::string& commandLine, int showState, int fd = -1) override;
     int EndOfRunDescriptor() override { return EndOfRun; }
     bool ProgramRunning(uint32_t) override { return false; }
     std::string FindExecutable(const std::string& file, const std::string& dir) override;
