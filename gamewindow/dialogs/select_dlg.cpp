@@ -64,10 +64,6 @@ int FrameWidth(const QWidget& w) {
 } // namespace
 
 void TSelectDlg::FitToEntries() {
-  int longest = 0;
-  const QFontMetrics metrics(ListBox1->font());
-  for (int i = 0; i < ListBox1->count(); ++i)
-    longest = std::max(longest, metrics.horizontalAdvance(ListBox1->item(i)->text()));
   // The list's frame, its items' margins and a vertical scroll bar, and the dialog's
   // margins around the list.
   const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
@@ -76,7 +72,7 @@ void TSelectDlg::FitToEntries() {
   int widest = QWIDGETSIZE_MAX;
   if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
     widest = screen->availableGeometry().width() - FrameWidth(*this);
-  resize(std::max(kMinWidth, std::min(longest + chrome, widest)), std::max(height(), kMinHeight));
+  resize(std::max(kMinWidth, std::min(longestEntry_ + chrome, widest)), std::max(height(), kMinHeight));
 }
 
 bool TSelectDlg::LoadListFromStore(const game::GameTextStore& store) {
@@ -85,7 +81,13 @@ bool TSelectDlg::LoadListFromStore(const game::GameTextStore& store) {
 
 bool TSelectDlg::SetListItems(const std::vector<std::string>& items) {
   ListBox1->clear();
-  for (const std::string& item : items) ListBox1->addItem(settings::ToQString(item));
+  const QFontMetrics metrics(ListBox1->font());
+  longestEntry_ = 0;
+  for (const std::string& item : items) {
+    const QString text = settings::ToQString(item);
+    longestEntry_ = std::max(longestEntry_, metrics.horizontalAdvance(text));
+    ListBox1->addItem(text);
+  }
   FitToEntries();
   if (items.empty()) return false;
   ListBox1->setCurrentRow(0);

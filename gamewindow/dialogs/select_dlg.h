@@ -53,6 +53,9 @@ public:
 
 protected:
   void showEvent(QShowEvent* event) override;
+
+private:
+  int longestEntry_ = 0;  // the widest line's width, measured when the lines are set
 };
 
 // The one dialog of the window parent (made on first use, with the language texts).
